@@ -1,6 +1,17 @@
-#include "platform/engine/Log.h"
+// The program: parses the command line and runs the application.
+#include <string>
+#include <vector>
 
-int main() {
-  Engine::Log::Info("proud");
-  return 0;
+#include "platform/engine/Log.h"
+#include "platform/engine/Runner.h"
+
+int main(int argc, char** argv) {
+  Engine::RunnerOptions options;
+  std::string error;
+  if (!Engine::ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    Engine::Log::Error("proud: " + error);
+    return 2;
+  }
+  Engine::Log::SetConsoleLevel(options.logLevel);
+  return Engine::RunHeadless(options);
 }

@@ -1,0 +1,98 @@
+#include "platform/engine/Fields.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+
+namespace Engine {
+
+bool LoadFloats(const Json& j, float* out, int count) {
+  if (!j.is_array() || static_cast<int>(j.size()) != count) return false;
+  for (int i = 0; i < count; ++i) {
+    if (!j[static_cast<std::size_t>(i)].is_number()) return false;
+    out[i] = j[static_cast<std::size_t>(i)].get<float>();
+  }
+  return true;
+}
+
+bool FieldCodec<Vector2Int>::Load(const Json& j, Vector2Int& v, LoadContext&) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer()) return false;
+  v = Vector2Int(j[0].get<int>(), j[1].get<int>());
+  return true;
+}
+
+bool FieldCodec<Quaternion>::Load(const Json& j, Quaternion& v, LoadContext&) {
+  float e[3];
+  if (!LoadFloats(j, e, 3)) return false;
+  // Roll about z, then pitch about x, then yaw about y.
+  const auto axis = [](float degrees, const Vector3& a) { return glm::angleAxis(glm::radians(degrees), a); };
+  v = axis(e[1], {0, 1, 0}) * axis(e[0], {1, 0, 0}) * axis(e[2], {0, 0, 1});
+  return true;
+}
+
+bool FieldCodec<Color>::Load(const Json& j, Color& v, LoadContext&) {
+  if (j.is_string()) {
+    std::string text = j.get<std::string>();
+    if (!text.empty() && text[0] == '#') text.erase(0, 1);
+    if (text.size() != 6 && text.size() != 8) return false;
+    unsigned bytes[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i < text.size() / 2; ++i) {
+      const std::string pair = text.substr(i * 2, 2);
+      if (pair.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
+      bytes[i] = static_cast<unsigned>(std::stoul(pair, nullptr, 16));
+    }
+    v = Color(bytes[0] / 255.0f, bytes[1] / 255.0f, bytes[2] / 255.0f, bytes[3] / 255.0f);
+    return true;
+  }
+  if (j.is_array() && j.size() == 3) {
+    float c[3];
+    if (!LoadFloats(j, c, 3)) return false;
+    v = Color(c[0], c[1], c[2], 1.0f);
+    return true;
+  }
+  float c[4];
+  if (!LoadFloats(j, c, 4)) return false;
+  v = Color(c[0], c[1], c[2], c[3]);
+  return true;
+}
+
+GameObject* ObjectOf(Object* target) {
+  if (auto* object = dynamic_cast<GameObject*>(target)) return object;
+  if (auto* component = dynamic_cast<Component*>(target)) return &component->gameObject();
+  return nullptr;
+}
+
+Component* FirstComponentOf(GameObject* object, const std::function<bool(Component*)>& matches) {
+  if (!object) return nullptr;
+  for (const auto& c : object->Components())
+    if (c && matches(c.get())) return c.get();
+  return nullptr;
+}
+
+void LoadContext::DeferObjectRef(const Json& value, std::function<bool(GameObject*)> assign) {
+  deferred.push_back({value, std::move(assign)});
+}
+
+bool LoadContext::ResolveAll(const std::function<GameObject*(const std::string& path)>& byPath) {
+  for (auto& d : deferred) {
+    GameObject* target = nullptr;
+    std::string described;
+    if (d.value.is_string()) {
+      described = d.value.get<std::string>();
+      target = byPath(described);
+    } else if (d.value.is_object() && d.value.contains("template") && d.value["template"].is_string()) {
+      described = "template " + d.value["template"].get<std::string>();
+      target = Resources::LoadTemplate(d.value["template"].get<std::string>());
+    } else {
+      return Fail("a reference is a path or {\"template\": path}");
+    }
+    if (!target) return Fail("reference '" + described + "' does not resolve");
+    if (!d.assign(target)) return Fail("reference '" + described + "' is not of the expected type");
+  }
+  deferred.clear();
+  return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#include "platform/engine/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneFile.h"
+#include "platform/engine/World.h"
+
+namespace Engine {
+namespace fs = std::filesystem;
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+  auto bytes = ReadFileBytes(path);
+  if (bytes && bytes->rfind("\xEF\xBB\xBF", 0) == 0) bytes->erase(0, 3);
+  return bytes;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+  std::error_code ec;
+  const fs::path target(path);
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  const fs::path temp = target.string() + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      if (error) *error = "cannot write " + temp.string();
+      return false;
+    }
+  }
+  fs::rename(temp, target, ec);
+  if (ec) {
+    if (error) *error = ec.message();
+    fs::remove(temp, ec);
+    return false;
+  }
+  return true;
+}
+
+ResourceStore::ResourceStore(std::string contentDir) : content(std::move(contentDir)) {}
+
+std::string ResourceStore::DataDir() const { return (fs::path(content) / "data").string(); }
+
+std::string ResourceStore::ScenePath(const std::string& name) const {
+  return (fs::path(content) / "scenes" / (name + ".json")).string();
+}
+
+std::vector<std::string> ResourceStore::BuildScenes() const {
+  std::vector<std::string> out;
+  auto text = ReadTextFile((fs::path(content) / "scenes" / "build.json").string());
+  if (!text) return out;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded() || !json.contains("scenes") || !json["scenes"].is_array()) return out;
+  for (const auto& s : json["scenes"])
+    if (s.is_string()) out.push_back(s.get<std::string>());
+  return out;
+}
+
+std::string ResourceStore::FindResourceFile(const std::string& path,
+                                            const std::vector<std::string>& extensions) const {
+  const fs::path base = fs::path(content) / "resources" / path;
+  for (const auto& ext : extensions) {
+    fs::path candidate = base;
+    candidate += ext;
+    std::error_code ec;
+    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+  }
+  return {};
+}
+
+std::optional<std::string> ResourceStore::LoadText(const std::string& path) const {
+  const std::string file = FindResourceFile(path, {".xml", ".txt", ".json", ".html", ".htm", ".csv", ".md"});
+  if (file.empty()) return std::nullopt;
+  return ReadTextFile(file);
+}
+
+GameObject* ResourceStore::LoadTemplate(const std::string& path) {
+  auto it = templates.find(path);
+  if (it != templates.end()) return it->second;
+  GameObject* root = nullptr;
+  const std::string file = FindResourceFile(path, {".json"});
+  SceneFile sceneFile;
+  if (file.empty()) {
+    Log::Error("Template not found: " + path);
+  } else if (!sceneFile.Read(file) || !(root = sceneFile.InstantiateAsset(World::Current()))) {
+    Log::Error("Template couldn't be loaded: " + sceneFile.Error());
+  }
+  templates[path] = root;
+  return root;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  return World::Current().resources().LoadText(path);
+}
+
+GameObject* Resources::LoadTemplate(const std::string& path) {
+  return World::Current().resources().LoadTemplate(path);
+}
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+// Application resources by path without extension, from the content folder:
+//   resources/<path>.<ext>   texts and templates ("Config/Config", "Templates/MainScreen")
+//   scenes/<name>.json       scenes; scenes/build.json lists them, the first one starts
+//   data/                    the read-only data folder (pages, pictures)
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+
+class ResourceStore {
+ public:
+  explicit ResourceStore(std::string contentDir);
+
+  const std::string& ContentDir() const { return content; }
+  std::string DataDir() const;
+  std::string ScenePath(const std::string& name) const;
+  // The scenes of the build in their order; empty when build.json is missing or bad.
+  std::vector<std::string> BuildScenes() const;
+  // The file a resource path names, trying the known extensions; empty when none exists.
+  std::string FindResourceFile(const std::string& path, const std::vector<std::string>& extensions) const;
+
+  std::optional<std::string> LoadText(const std::string& path) const;
+  // Loaded once and kept; none (with the reason logged once) when missing or malformed.
+  GameObject* LoadTemplate(const std::string& path);
+
+ private:
+  std::string content;
+  std::map<std::string, GameObject*> templates;
+};
+
+class Resources {
+ public:
+  static std::optional<std::string> LoadText(const std::string& path);
+  static GameObject* LoadTemplate(const std::string& path);
+};
+
+// Whole-file helpers; text reads drop a UTF-8 byte-order mark.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+std::optional<std::string> ReadTextFile(const std::string& path);
+// Writes to a temporary file beside the target, then renames it over the target.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+}  // namespace Engine

@@ -1,0 +1,210 @@
+#include "platform/engine/SceneFile.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/World.h"
+
+namespace Engine {
+namespace {
+
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+  int line = 1, column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+GameObject* FindByPath(const std::vector<GameObject*>& tops, const std::string& path) {
+  if (tops.empty()) return nullptr;
+  if (path == ".") return tops.front();
+  const auto slash = path.find('/');
+  const std::string first = path.substr(0, slash);
+  for (GameObject* top : tops) {
+    if (top->Name() != first) continue;
+    if (slash == std::string::npos) return top;
+    if (Transform* t = top->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+  }
+  // "./Child" addresses below the first top-level object.
+  if (path.rfind("./", 0) == 0)
+    if (Transform* t = tops.front()->transform().Find(path.substr(2))) return &t->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+bool SceneFile::Fail(const std::string& where, const std::string& reason) {
+  if (error.empty()) error = path + ": " + reason + (where.empty() ? "" : " (at " + where + ")");
+  return false;
+}
+
+bool SceneFile::Read(const std::string& filePath) {
+  path = filePath;
+  auto text = ReadTextFile(filePath);
+  if (!text) return Fail("", "file not found");
+  return Parse(*text, filePath);
+}
+
+bool SceneFile::Parse(const std::string& text, const std::string& filePath) {
+  path = filePath;
+  error.clear();
+  try {
+    document = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    return Fail("", LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
+  }
+  return true;
+}
+
+GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
+                             const std::string& where, LoadContext& ctx) {
+  if (!node.is_object()) {
+    Fail(where, "an object must be a JSON object");
+    return nullptr;
+  }
+  static const std::vector<std::string> objectKeys = {"name", "active", "layer", "tag", "transform", "components",
+                                                      "children"};
+  for (auto it = node.begin(); it != node.end(); ++it)
+    if (std::find(objectKeys.begin(), objectKeys.end(), it.key()) == objectKeys.end()) {
+      Fail(where, "unknown key '" + it.key() + "'");
+      return nullptr;
+    }
+  const std::string name = node.value("name", std::string("GameObject"));
+
+  const ComponentType* transformType = ComponentRegistry::Of<Transform>();
+  const nlohmann::json transformJson = node.value("transform", nlohmann::json::object());
+  if (transformJson.contains("type")) {
+    transformType = transformJson["type"].is_string() ? ComponentRegistry::Find(transformJson["type"].get<std::string>())
+                                                      : nullptr;
+    if (!transformType || !transformType->isTransform) {
+      Fail(where + "/transform", "unknown transform type");
+      return nullptr;
+    }
+  }
+  auto made = transformType->create();
+  std::unique_ptr<Transform> transform(static_cast<Transform*>(made.release()));
+  GameObject* object = (asset && !parent) ? world.NewAssetRoot(name, std::move(transform))
+                                          : world.NewObject(name, parent ? &parent->transform() : nullptr,
+                                                            std::move(transform));
+  if (!LoadFields(transformType->fields, static_cast<Component&>(object->transform()), transformJson, ctx, {"type"})) {
+    Fail(where + "/transform", ctx.Error());
+    return nullptr;
+  }
+  if (node.contains("active")) {
+    if (!node["active"].is_boolean()) {
+      Fail(where + "/active", "expected true or false");
+      return nullptr;
+    }
+    object->SetActive(node["active"].get<bool>());
+  }
+  if (node.contains("layer")) {
+    const auto& layer = node["layer"];
+    const int number = layer.is_number_integer() ? layer.get<int>()
+                       : layer.is_string()       ? Layers::NameToLayer(layer.get<std::string>())
+                                                 : -1;
+    if (number < 0 || number >= 32) {
+      Fail(where + "/layer", "unknown layer");
+      return nullptr;
+    }
+    object->SetLayer(number);
+  }
+  if (node.contains("tag")) {
+    if (!node["tag"].is_string()) {
+      Fail(where + "/tag", "expected a text");
+      return nullptr;
+    }
+    object->SetTag(node["tag"].get<std::string>());
+  }
+  if (node.contains("components")) {
+    const auto& list = node["components"];
+    if (!list.is_array()) {
+      Fail(where + "/components", "expected an array");
+      return nullptr;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string at = where + "/components/" + std::to_string(i);
+      const auto& c = list[i];
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
+        Fail(at, "a component needs a \"type\"");
+        return nullptr;
+      }
+      const ComponentType* type = ComponentRegistry::Find(c["type"].get<std::string>());
+      if (!type || type->isTransform) {
+        Fail(at, "unknown component type '" + c["type"].get<std::string>() + "'");
+        return nullptr;
+      }
+      Component* component = object->AddComponent(*type);
+      if (!LoadFields(type->fields, *component, c, ctx, {"type"})) {
+        Fail(at, ctx.Error());
+        return nullptr;
+      }
+    }
+  }
+  if (node.contains("children")) {
+    const auto& children = node["children"];
+    if (!children.is_array()) {
+      Fail(where + "/children", "expected an array");
+      return nullptr;
+    }
+    for (std::size_t i = 0; i < children.size(); ++i)
+      if (!Build(world, children[i], object, asset, where + "/children/" + std::to_string(i), ctx)) return nullptr;
+  }
+  return object;
+}
+
+bool SceneFile::Instantiate(World& world, int sceneHandle) {
+  if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
+    return Fail("", "a scene file needs an \"objects\" array");
+  LoadContext ctx(path);
+  std::vector<GameObject*> tops;
+  const int previous = world.ActiveScene() ? world.ActiveScene()->handle : 0;
+  world.SetActiveScene(sceneHandle);
+  world.SuspendLifecycle();
+  bool ok = true;
+  const auto& list = document["objects"];
+  for (std::size_t i = 0; i < list.size() && ok; ++i) {
+    GameObject* top = Build(world, list[i], nullptr, false, "/objects/" + std::to_string(i), ctx);
+    ok = top != nullptr;
+    if (top) tops.push_back(top);
+  }
+  if (ok && !ctx.ResolveAll([&](const std::string& p) { return FindByPath(tops, p); }))
+    ok = Fail("", ctx.Error());
+  world.ResumeLifecycle();
+  world.SetActiveScene(previous);
+  if (!ok) {
+    for (Transform* root : std::vector<Transform*>(world.RootsOf(sceneHandle))) world.DestroyNow(root->gameObject());
+    return false;
+  }
+  world.SetActiveScene(sceneHandle);
+  for (GameObject* top : tops) {
+    Ref<GameObject> alive(top);
+    if (alive) world.Activate(*top);
+  }
+  return true;
+}
+
+GameObject* SceneFile::InstantiateAsset(World& world) {
+  LoadContext ctx(path);
+  const std::size_t assetRoots = world.RootsOf(0).size();
+  world.SuspendLifecycle();
+  GameObject* root = Build(world, document, nullptr, true, "", ctx);
+  if (root && !ctx.ResolveAll([&](const std::string& p) { return FindByPath({root}, p); })) {
+    Fail("", ctx.Error());
+    root = nullptr;
+  }
+  if (!root) {  // drop whatever the failed build left
+    std::vector<Transform*> roots = world.RootsOf(0);
+    for (std::size_t i = assetRoots; i < roots.size(); ++i) world.DestroyNow(roots[i]->gameObject());
+  }
+  world.ResumeLifecycle();
+  if (!root && error.empty()) Fail("", "no object");
+  return root;
+}
+
+}  // namespace Engine

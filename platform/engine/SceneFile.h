@@ -1,0 +1,42 @@
+#pragma once
+// Scene and template files (JSON). A scene file is {"objects": [object, ...]}; a template
+// file is one object. An object is
+//   {"name": "Panel", "active": true, "layer": "UI", "tag": "MainCamera",
+//    "transform": {"type": "RectTransform", "sizeDelta": [273, 48]},
+//    "components": [{"type": "Image", "color": [1, 1, 1, 1]}],
+//    "children": [object, ...]}
+// References name objects by path from the file's top level ("Canvas/Panel"; "." is the
+// first top-level object), or a template by {"template": "Templates/Button"}.
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Engine {
+
+class World;
+class GameObject;
+class LoadContext;
+
+class SceneFile {
+ public:
+  // Reads and parses the file; false with the reason (path, line and column) on failure.
+  bool Read(const std::string& path);
+  bool Parse(const std::string& text, const std::string& path);
+  // Builds the objects as roots of the scene and runs their creation callbacks. On failure
+  // nothing of the file is left.
+  bool Instantiate(World& world, int sceneHandle);
+  // Builds the file's object as a template asset (never run, never found).
+  GameObject* InstantiateAsset(World& world);
+  const std::string& Error() const { return error; }
+
+ private:
+  GameObject* Build(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
+                    const std::string& where, LoadContext& ctx);
+  bool Fail(const std::string& where, const std::string& reason);
+
+  std::string path;
+  nlohmann::json document;
+  std::string error;
+};
+
+}  // namespace Engine

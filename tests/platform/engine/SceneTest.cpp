@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "TestComponents.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "support/EngineFixture.h"
+
+using namespace Engine;
+using EngineTests::Wired;
+
+namespace {
+
+class SceneTest : public TestSupport::EngineTest {
+ protected:
+  void Scene(const std::string& name, const std::string& json) { dir.Write("content/scenes/" + name + ".json", json); }
+};
+
+const char* kMenuScene = R"({
+  "objects": [
+    { "name": "Canvas", "layer": "UI",
+      "components": [ { "type": "Wired", "count": 3, "speed": 2.5, "label": "Vodní elektrárna",
+                        "tint": "#fdeecf", "offset": [1, 2, 3],
+                        "inside": "Canvas/Panel/Title", "partner": "Canvas/Panel",
+                        "items": ["Canvas/Panel", "Camera"],
+                        "setups": [ { "title": "Turbína", "target": "Camera" } ] } ],
+      "children": [
+        { "name": "Panel", "active": false,
+          "components": [ { "type": "Wired", "enabled": false } ],
+          "children": [ { "name": "Title" } ] }
+      ] },
+    { "name": "Camera", "tag": "MainCamera", "transform": { "position": [0, 1, -10], "rotation": [30, 0, 0] } }
+  ]
+})";
+
+TEST_F(SceneTest, LoadsObjectsFieldsAndReferences) {
+  Scene("Menu", kMenuScene);
+  ASSERT_TRUE(world->LoadScene("Menu"));
+  GameObject* canvas = world->Find("Canvas");
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->Layer(), 5);
+  auto* w = canvas->GetComponent<Wired>();
+  EXPECT_EQ(w->count, 3);
+  EXPECT_FLOAT_EQ(w->speed, 2.5f);
+  EXPECT_EQ(w->label, "Vodní elektrárna");
+  EXPECT_NEAR(w->tint.r, 253 / 255.0f, 1e-6);
+  EXPECT_EQ(w->offset, Vector3(1, 2, 3));
+  Transform* panel = canvas->transform().Find("Panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->gameObject().ActiveSelf());
+  EXPECT_EQ(w->inside.Get(), &panel->Find("Title")->gameObject());
+  EXPECT_EQ(w->partner.Get(), panel->gameObject().GetComponent<Wired>());
+  EXPECT_FALSE(w->partner->Enabled());
+  EXPECT_EQ(w->partner->awakeCalls, 0);  // inactive: not yet created
+  GameObject* camera = world->Find("Camera");
+  EXPECT_EQ(camera->Tag(), "MainCamera");
+  EXPECT_EQ(w->items.size(), 2u);
+  EXPECT_EQ(w->items[1].Get(), &camera->transform());
+  EXPECT_EQ(w->setups[0].title, "Turbína");
+  EXPECT_EQ(w->setups[0].target.Get(), &camera->transform());
+  // Pitch 30 looks down.
+  EXPECT_NEAR(camera->transform().Forward().y, -0.5f, 1e-6);
+  EXPECT_EQ(world->ActiveScene()->name, "Menu");
+}
+
+TEST_F(SceneTest, SingleLoadReplacesAllButSurvivorsAndAdditiveKeeps) {
+  Scene("A", R"({"objects": [{"name": "FromA"}, {"name": "Keeper", "children": [{"name": "KeeperChild"}]}]})");
+  Scene("B", R"({"objects": [{"name": "FromB"}]})");
+  Scene("C", R"({"objects": [{"name": "FromC"}]})");
+  ASSERT_TRUE(world->LoadScene("A"));
+  DontDestroyOnLoad(world->Find("KeeperChild"));  // marks its root
+  Ref<GameObject> fromA(world->Find("FromA"));
+  ASSERT_TRUE(world->LoadScene("B"));
+  EXPECT_FALSE(fromA);
+  EXPECT_NE(world->Find("Keeper"), nullptr);
+  EXPECT_NE(world->Find("KeeperChild"), nullptr);
+  ASSERT_TRUE(world->LoadScene("C", LoadSceneMode::Additive));
+  EXPECT_NE(world->Find("FromB"), nullptr);
+  EXPECT_NE(world->Find("FromC"), nullptr);
+  EXPECT_EQ(world->ActiveScene()->name, "B");
+}
+
+TEST_F(SceneTest, AsyncLoadCompletesInALaterFrame) {
+  Scene("Next", R"({"objects": [{"name": "Loaded"}]})");
+  auto op = world->LoadSceneAsync("Next");
+  EXPECT_FALSE(op->IsDone());
+  EXPECT_EQ(world->Find("Loaded"), nullptr);
+  Frames(1);
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_FALSE(op->Failed());
+  EXPECT_NE(world->Find("Loaded"), nullptr);
+}
+
+TEST_F(SceneTest, BadFilesFailCleanlyWithTheReason) {
+  struct Case {
+    const char* json;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"{\n  \"objects\": [\n    {\"name\": \"X\",,}\n  ]\n}", "line 3"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "NoSuchThing"}]}]})", "unknown component type 'NoSuchThing'"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Wired", "colour": 1}]}]})", "unknown field 'colour'"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Wired", "count": "three"}]}]})", "field 'count'"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Wired", "inside": "Nope"}]}]})", "'Nope' does not resolve"},
+      {R"({"objects": [{"name": "X", "layer": "Nowhere"}]})", "unknown layer"},
+      {R"({"things": []})", "\"objects\""},
+  };
+  Scene("Good", R"({"objects": [{"name": "Stay"}]})");
+  ASSERT_TRUE(world->LoadScene("Good"));
+  for (const auto& c : cases) {
+    Scene("Bad", c.json);
+    LogCapture log;
+    EXPECT_FALSE(world->LoadScene("Bad", LoadSceneMode::Additive)) << c.json;
+    ASSERT_EQ(log.Lines().size(), 1u) << c.json;
+    EXPECT_NE(log.Lines()[0].text.find(c.reason), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[0].text.find("Bad.json"), std::string::npos);
+    EXPECT_EQ(world->Find("X"), nullptr);
+  }
+  EXPECT_NE(world->Find("Stay"), nullptr);
+  LogCapture log;
+  EXPECT_FALSE(world->LoadScene("Missing"));
+  EXPECT_TRUE(log.Contains("Scene 'Missing' couldn't be loaded"));
+  EXPECT_NE(world->Find("Stay"), nullptr);  // a failed read keeps the current scene
+}
+
+TEST_F(SceneTest, TemplatesAreAssetsThatCloneIntoTheScene) {
+  dir.Write("content/resources/Templates/Tile.json",
+            R"({"name": "Tile", "components": [{"type": "Wired", "inside": "./Icon"}], "children": [{"name": "Icon"}]})");
+  dir.Write("content/resources/Config/Config.xml", "\xEF\xBB\xBF<Config/>");
+  Scene("Menu", R"({"objects": [{"name": "Menu", "components": [{"type": "Wired", "outside": {"template": "Templates/Tile"}}]}]})");
+  ASSERT_TRUE(world->LoadScene("Menu"));
+  auto* menu = world->Find("Menu")->GetComponent<Wired>();
+  GameObject* tmpl = menu->outside.Get();
+  ASSERT_NE(tmpl, nullptr);
+  EXPECT_TRUE(tmpl->IsAsset());
+  EXPECT_EQ(tmpl->GetComponent<Wired>()->awakeCalls, 0);  // templates never run
+  EXPECT_EQ(FindObjectsOfType<Wired>().size(), 1u);
+  EXPECT_EQ(Resources::LoadTemplate("Templates/Tile"), tmpl);  // loaded once
+  GameObject* clone = Instantiate(tmpl);
+  EXPECT_FALSE(clone->IsAsset());
+  EXPECT_EQ(clone->GetComponent<Wired>()->inside.Get(), &clone->transform().GetChild(0)->gameObject());
+  EXPECT_EQ(FindObjectsOfType<Wired>().size(), 2u);
+  EXPECT_EQ(Resources::LoadText("Config/Config").value(), "<Config/>");  // byte-order mark dropped
+  EXPECT_FALSE(Resources::LoadText("Config/Missing").has_value());
+}
+
+}  // namespace
