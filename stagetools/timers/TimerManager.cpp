@@ -1,0 +1,48 @@
+#include "stagetools/timers/TimerManager.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace StageTools::Timers {
+
+std::vector<std::shared_ptr<Timer>>& TimerManager::Timers() {
+  static std::vector<std::shared_ptr<Timer>> timers;
+  return timers;
+}
+
+std::vector<std::shared_ptr<Timer>>::iterator TimerManager::Find(const Timer& timer) {
+  auto& timers = Timers();
+  return std::find_if(timers.begin(), timers.end(),
+                      [&timer](const std::shared_ptr<Timer>& registered) { return registered.get() == &timer; });
+}
+
+bool TimerManager::IsRegistered(const Timer& timer) { return Find(timer) != Timers().end(); }
+
+void TimerManager::RegisterTimer(std::shared_ptr<Timer> timer) {
+  if (!timer || IsRegistered(*timer)) return;
+  Timers().push_back(std::move(timer));
+}
+
+void TimerManager::ReleaseTimer(const Timer& timer) {
+  const auto found = Find(timer);
+  if (found != Timers().end()) Timers().erase(found);
+}
+
+void TimerManager::Update(float deltaTime) {
+  if (Timers().empty()) return;
+  // The copy keeps the pass's timers alive while handlers release them.
+  const auto pass = Timers();
+  for (const auto& timer : pass) {
+    if (IsRegistered(*timer)) timer->Update(deltaTime);
+  }
+}
+
+std::shared_ptr<Timer> TimerManager::Timeout(float delay, TickDelegate callback) {
+  auto timer = Timer::Create(delay, 1);
+  timer->Tick.Subscribe(std::move(callback));
+  timer->Start();
+  return timer;
+}
+
+}  // namespace StageTools::Timers
+
