@@ -1,10 +1,9 @@
 #include "platform/engine/Fields.h"
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/math/Rotation.h"
 
 namespace Engine {
 
@@ -26,9 +25,7 @@ bool FieldCodec<Vector2Int>::Load(const Json& j, Vector2Int& v, LoadContext&) {
 bool FieldCodec<Quaternion>::Load(const Json& j, Quaternion& v, LoadContext&) {
   float e[3];
   if (!LoadFloats(j, e, 3)) return false;
-  // Roll about z, then pitch about x, then yaw about y.
-  const auto axis = [](float degrees, const Vector3& a) { return glm::angleAxis(glm::radians(degrees), a); };
-  v = axis(e[1], {0, 1, 0}) * axis(e[0], {1, 0, 0}) * axis(e[2], {0, 0, 1});
+  v = Euler(e[0], e[1], e[2]);
   return true;
 }
 
