@@ -6,6 +6,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/math/Rotation.h"
 
 namespace Engine {
 
@@ -154,6 +155,25 @@ void Transform::SetRotation(const Quaternion& value) {
 }
 
 Vector3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : localScale; }
+
+Vector3 Transform::EulerAngles() const { return Engine::EulerAngles(Rotation()); }
+void Transform::SetEulerAngles(const Vector3& degrees) { SetRotation(Euler(degrees)); }
+Vector3 Transform::LocalEulerAngles() const { return Engine::EulerAngles(localRotation); }
+void Transform::SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Euler(degrees)); }
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+  SetRotation(LookRotation(target - Position(), worldUp));
+}
+
+void Transform::Rotate(const Vector3& eulerDegrees, bool relativeToSelf) {
+  const Quaternion turn = Euler(eulerDegrees);
+  if (relativeToSelf) SetLocalRotation(localRotation * turn);
+  else SetRotation(turn * Rotation());
+}
+
+void Transform::Translate(const Vector3& offset, bool relativeToSelf) {
+  SetPosition(Position() + (relativeToSelf ? TransformDirection(offset) : offset));
+}
 
 Vector3 Transform::TransformPoint(const Vector3& p) const {
   return Vector3(LocalToWorldMatrix() * Vector4(p, 1.0f));

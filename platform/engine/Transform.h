@@ -40,6 +40,15 @@ class Transform : public Component {
   Quaternion Rotation() const;
   void SetRotation(const Quaternion& value);
   Vector3 LossyScale() const;
+  // Euler angles in degrees, each read back in [0, 360).
+  Vector3 EulerAngles() const;
+  void SetEulerAngles(const Vector3& degrees);
+  Vector3 LocalEulerAngles() const;
+  void SetLocalEulerAngles(const Vector3& degrees);
+  // Turns so that forward points at the target, with up as close to worldUp as possible.
+  void LookAt(const Vector3& target, const Vector3& worldUp = Vector3(0, 1, 0));
+  void Rotate(const Vector3& eulerDegrees, bool relativeToSelf = true);
+  void Translate(const Vector3& offset, bool relativeToSelf = true);
 
   Matrix4x4 LocalMatrix() const;
   Matrix4x4 LocalToWorldMatrix() const;
