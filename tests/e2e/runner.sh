@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The headless runner: a frame budget ends with 0, bad options with one error line and 2,
+# a scripted quit ends before the budget and leaves the settings file.
+set -u
+proud=$1
+content=$2
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$proud" --headless --frames 30 --content "$content" --data-dir "$data" 2>"$data/log" || fail "frame budget: exit $?"
+grep -q "Stopped after 30 frames" "$data/log" || fail "frame budget: $(cat "$data/log")"
+
+"$proud" --headless --content /nonexistent 2>"$data/err"
+code=$?
+[ "$code" -eq 2 ] || fail "missing content: exit $code"
+[ "$(wc -l <"$data/err")" -eq 1 ] || fail "missing content: $(cat "$data/err")"
+grep -q "content folder not found: /nonexistent" "$data/err" || fail "missing content: $(cat "$data/err")"
+
+"$proud" --headless --screen 12x --content "$content" 2>/dev/null
+[ $? -eq 2 ] || fail "bad option"
+
+printf '0.5 key Escape\n1.0 quit\n' >"$data/quit.script"
+"$proud" --headless --seconds 10 --script "$data/quit.script" --content "$content" --data-dir "$data" 2>"$data/log" ||
+  fail "scripted quit: exit $?"
+grep -q "Stopped after 60 frames" "$data/log" || fail "scripted quit: $(cat "$data/log")"
+[ -f "$data/settings.json" ] || fail "no settings file after quit"
+echo "runner e2e passed"
