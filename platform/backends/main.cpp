@@ -1,7 +1,8 @@
-// The program: parses the command line and runs the application.
+// The program: parses the command line and runs the application headless or in a window.
 #include <string>
 #include <vector>
 
+#include "platform/backends/sdl/DesktopHost.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Runner.h"
 
@@ -13,5 +14,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine::Log::SetConsoleLevel(options.logLevel);
-  return Engine::RunHeadless(options);
+  return options.headless ? Engine::RunHeadless(options) : Engine::RunDesktop(options);
 }

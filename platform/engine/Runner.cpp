@@ -80,6 +80,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
         return false;
       }
       options.platform.dpi = static_cast<float>(number);
+      options.dpiGiven = true;
     } else if (a == "--frames") {
       if (!value(v)) return false;
       if (!ParseNumber(v, number) || number < 0 || number != static_cast<long long>(number)) {
@@ -121,7 +122,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
   return true;
 }
 
-int RunHeadless(const RunnerOptions& options) {
+int RunFrames(const RunnerOptions& options, FrameHost& host) {
   InputScript script;
   if (!options.scriptFile.empty()) {
     auto text = ReadTextFile(options.scriptFile);
@@ -132,7 +133,7 @@ int RunHeadless(const RunnerOptions& options) {
     }
   }
   World world(options.platform);
-  Log::Info("Proud " + std::string(options.headless ? "headless" : "") + ": platform " +
+  Log::Info(std::string("Proud ") + (options.headless ? "headless" : "desktop") + ": platform " +
             Application::PlatformName(options.platform.kind) + ", screen " + std::to_string(options.platform.screenWidth) +
             "x" + std::to_string(options.platform.screenHeight) + ", content " + options.platform.contentDir);
   const auto scenes = world.resources().BuildScenes();
@@ -142,19 +143,27 @@ int RunHeadless(const RunnerOptions& options) {
   }
   if (!world.LoadScene(scenes.front())) return 1;
 
-  constexpr float kStep = 1.0f / 60.0f;
   const long long budget = options.frames >= 0    ? options.frames
                            : options.seconds >= 0 ? static_cast<long long>(options.seconds * 60.0 + 0.5)
                                                   : -1;
   for (long long frame = 0; budget < 0 || frame < budget; ++frame) {
-    if (script.FeedUntil(world.clock().unscaledTime + kStep, world.input())) Application::Quit();
-    world.Step(kStep);
+    if (!host.BeginFrame(world)) break;
+    const float step = host.FrameTime();
+    if (script.FeedUntil(world.clock().unscaledTime + step, world.input())) Application::Quit();
+    world.Step(step);
+    host.EndFrame(world);
     if (world.QuitRequested()) break;
   }
+  const bool finished = host.Finish(world);
   world.Quit();
   world.settings().Save();
   Log::Info("Stopped after " + std::to_string(world.clock().frameCount) + " frames");
-  return 0;
+  return finished ? 0 : 1;
+}
+
+int RunHeadless(const RunnerOptions& options) {
+  FrameHost fixedStep;
+  return RunFrames(options, fixedStep);
 }
 
 }  // namespace Engine

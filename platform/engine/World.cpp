@@ -8,6 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/StoredSettings.h"
+#include "platform/services/Microphone.h"
 
 namespace Engine {
 namespace {
@@ -23,6 +24,7 @@ World::World(PlatformConfig platformConfig)
   current = this;
   survivingScene = CreateScene("DontDestroyOnLoad");
   CreateScene("Untitled");
+  AddSystem(FramePhase::Services, &Microphone::Pump);
   inputDevice->SetTouchEmulatesMouse(config.kind == RuntimePlatform::Android ||
                                      config.kind == RuntimePlatform::IPhonePlayer);
 }
