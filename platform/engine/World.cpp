@@ -226,20 +226,22 @@ void World::RefreshActivation(GameObject& root) {
     }
   }
   if (lifecycleSuspended) return;
-  for (auto& ref : activated) {
-    GameObject* o = ref.Get();
-    if (!o || !o->activeInHierarchy) continue;
-    for (std::size_t i = 0; i < o->components.size(); ++i) {
-      Component* c = o->components[i].get();
-      if (!c || !c->Alive()) continue;
-      if (!c->awoken) {
-        c->awoken = true;
-        c->Awake();
-      }
-      if (c->Alive() && c->enabled && !c->liveEnabled && o->activeInHierarchy) {
-        c->liveEnabled = true;
-        c->OnEnable();
-      }
+  for (auto& ref : activated)
+    if (GameObject* o = ref.Get()) AwakenAndEnable(*o);
+}
+
+void World::AwakenAndEnable(GameObject& o) {
+  // Components may be added meanwhile: iterate by index.
+  for (std::size_t i = 0; i < o.components.size() && o.activeInHierarchy; ++i) {
+    Component* c = o.components[i].get();
+    if (!c || !c->Alive()) continue;
+    if (!c->awoken) {
+      c->awoken = true;
+      c->Awake();
+    }
+    if (c->Alive() && c->enabled && !c->liveEnabled && o.activeInHierarchy) {
+      c->liveEnabled = true;
+      c->OnEnable();
     }
   }
 }
@@ -249,22 +251,8 @@ void World::Activate(GameObject& root) {
   std::vector<GameObject*> subtree;
   CollectPreOrder(root, subtree);
   std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());
-  for (auto& ref : refs) {
-    GameObject* o = ref.Get();
-    if (!o || !o->activeInHierarchy) continue;
-    for (std::size_t i = 0; i < o->components.size(); ++i) {
-      Component* c = o->components[i].get();
-      if (!c || !c->Alive()) continue;
-      if (!c->awoken) {
-        c->awoken = true;
-        c->Awake();
-      }
-      if (c->Alive() && c->enabled && !c->liveEnabled && o->activeInHierarchy) {
-        c->liveEnabled = true;
-        c->OnEnable();
-      }
-    }
-  }
+  for (auto& ref : refs)
+    if (GameObject* o = ref.Get()) AwakenAndEnable(*o);
 }
 
 void World::SetComponentEnabled(Component& c, bool value) {

@@ -148,6 +148,7 @@ class World {
     long long frame;
   };
 
+  void AwakenAndEnable(GameObject& object);
   void RunSystems(FramePhase phase);
   void RunStarts();
   void RunUpdates(bool late);
