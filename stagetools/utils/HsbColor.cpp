@@ -3,23 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/MathUtils.h"
 #include "stagetools/utils/NumberFormat.h"
 
 namespace StageTools::Utils {
 namespace {
-
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-
-float LerpClamped(float from, float to, float t) { return from + (to - from) * Clamp01(t); }
-
-// Angles in degrees along the shorter arc: the difference wrapped into 0..360, minus 360
-// above 180.
-float LerpAngle(float from, float to, float t) {
-  const float difference = to - from;
-  float delta = std::clamp(difference - std::floor(difference / 360.0f) * 360.0f, 0.0f, 360.0f);
-  if (delta > 180.0f) delta -= 360.0f;
-  return from + delta * Clamp01(t);
-}
 
 // Whole turns added or taken away until the angle lies in 0..360.
 float IntoFullTurn(float degrees) {
@@ -75,7 +63,7 @@ Engine::Color HsbColor::ToColor(HsbColor c) {
       red = green = blue = 0.0f;
     }
   }
-  return Engine::Color(Clamp01(red), Clamp01(green), Clamp01(blue), c.a);
+  return Engine::Color(Engine::Clamp01(red), Engine::Clamp01(green), Engine::Clamp01(blue), c.a);
 }
 
 HsbColor HsbColor::Lerp(HsbColor a, HsbColor b, float t) {
@@ -85,12 +73,12 @@ HsbColor HsbColor::Lerp(HsbColor a, HsbColor b, float t) {
   } else if (b.b == 0.0f) {
     hue = a.h, saturation = a.s;
   } else {
-    saturation = LerpClamped(a.s, b.s, t);
+    saturation = Engine::Lerp(a.s, b.s, t);
     if (a.s == 0.0f) hue = b.h;
     else if (b.s == 0.0f) hue = a.h;
-    else hue = IntoFullTurn(LerpAngle(a.h * 360.0f, b.h * 360.0f, t)) / 360.0f;
+    else hue = IntoFullTurn(Engine::LerpAngle(a.h * 360.0f, b.h * 360.0f, t)) / 360.0f;
   }
-  return HsbColor(hue, saturation, LerpClamped(a.b, b.b, t), LerpClamped(a.a, b.a, t));
+  return HsbColor(hue, saturation, Engine::Lerp(a.b, b.b, t), Engine::Lerp(a.a, b.a, t));
 }
 
 std::string HsbColor::ToString() const {

@@ -25,8 +25,9 @@ class TempFolder {
   // The path of name inside the folder.
   std::string File(const std::string& name) const { return (path / name).string(); }
 
-  // Writes bytes to the file name inside the folder and returns its path.
+  // Writes bytes to the file name inside the folder (creating its folders) and returns its path.
   std::string Write(const std::string& name, const std::string& bytes) const {
+    std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
     std::ofstream(File(name), std::ios::binary) << bytes;
     return File(name);
   }

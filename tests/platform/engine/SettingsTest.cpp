@@ -37,7 +37,7 @@ TEST_F(SettingsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
   EXPECT_FALSE(StoredSettings::HasKey("a"));
   EXPECT_TRUE(log.Contains("corrupt"));
   int aside = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir.path / "data"))
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "data"))
     aside += entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0;
   EXPECT_EQ(aside, 1);
   StoredSettings::SetInt("a", 2);
