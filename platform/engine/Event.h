@@ -1,7 +1,9 @@
 #pragma once
 // Multicast event: handlers are raised in subscription order. A handler is removed by the
-// id Add returned, or by the owner key it was added with.
+// id Add returned, or by the owner key it was added with. A handler may destroy the event's
+// owner: the raise then stops.
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,6 +13,11 @@ template <class... Args>
 class Event {
  public:
   using Handler = std::function<void(Args...)>;
+
+  Event() = default;
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+  ~Event() { *alive = false; }
 
   int Add(Handler handler, const void* owner = nullptr) {
     handlers.push_back({++lastId, owner, std::move(handler)});
@@ -23,13 +30,15 @@ class Event {
   std::size_t Count() const { return handlers.size(); }
 
   // Handlers added while raising are not called this time; removed ones are skipped.
-  void Invoke(Args... args) {
-    auto snapshot = handlers;
-    for (auto& e : snapshot) {
+  void Invoke(Args... args) const {
+    const auto snapshot = handlers;
+    const auto stillAlive = alive;
+    for (const auto& e : snapshot) {
+      if (!*stillAlive) return;
       if (Contains(e.id)) e.handler(args...);
     }
   }
-  void operator()(Args... args) { Invoke(args...); }
+  void operator()(Args... args) const { Invoke(args...); }
 
  private:
   struct Entry {
@@ -48,6 +57,7 @@ class Event {
   }
   std::vector<Entry> handlers;
   int lastId = 0;
+  std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Engine

@@ -1,12 +1,26 @@
 #pragma once
 // A fresh folder under the system's temporary directory, removed with everything in it when
-// the object goes.
+// the object goes; and whole-file reads and writes.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+
+namespace TestSupport {
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& data) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+}  // namespace TestSupport
 
 class TempFolder {
  public:
@@ -27,14 +41,8 @@ class TempFolder {
 
   // Writes bytes to the file name inside the folder (creating its folders) and returns its path.
   std::string Write(const std::string& name, const std::string& bytes) const {
-    std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
-    std::ofstream(File(name), std::ios::binary) << bytes;
+    TestSupport::WriteFile(File(name), bytes);
     return File(name);
-  }
-
-  static std::string Read(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
   const std::filesystem::path& Path() const { return path; }
@@ -42,3 +50,4 @@ class TempFolder {
  private:
   std::filesystem::path path;
 };
+

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,4 +40,32 @@ TEST(Event, HandlersMayChangeTheSubscriptionsWhileRaised) {
   calls.clear();
   event.Invoke();
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST(Event, HandlerMayDestroyTheEventsOwner) {
+  struct Owner {
+    Event<const std::string&> Done;
+  };
+  auto owner = std::make_unique<Owner>();
+  std::string seen;
+  owner->Done.Add([&](const std::string& text) {
+    seen = text;
+    owner.reset();
+  });
+  owner->Done.Add([&](const std::string&) { seen += " second"; });
+  owner->Done.Invoke("first");
+  EXPECT_EQ(owner, nullptr);
+  EXPECT_EQ(seen, "first");  // the raise ends with the event
+}
+
+TEST(Event, HandlersAddedWithAnOwnerLeaveTogether) {
+  Event<> event;
+  int a = 0, b = 0;
+  event.Add([&] { ++a; }, &a);
+  event.Add([&] { ++a; }, &a);
+  event.Add([&] { ++b; }, &b);
+  event.RemoveOwner(&a);
+  event.Invoke();
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 1);
 }

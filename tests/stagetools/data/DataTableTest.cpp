@@ -87,7 +87,7 @@ TEST_F(DataTableTest, RoundTripsThroughXmlAndFiles) {
   TempFolder folder;
   const std::string path = folder.File("table.xml");
   ASSERT_TRUE(table.SerializeToFile(path));
-  EXPECT_EQ(TempFolder::Read(path).substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(TestSupport::ReadFile(path).substr(0, 3), "\xEF\xBB\xBF");
 
   DataTable loaded;
   ASSERT_TRUE(loaded.DeserializeFromFile(path));

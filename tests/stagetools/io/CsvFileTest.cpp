@@ -70,7 +70,7 @@ TEST(CsvFileWriter, QuotesCellsAndRoundTripsThroughAFile) {
     CsvRow second{"x\"y", "", "Žluťoučký kůň"};
     EXPECT_TRUE(writer.WriteRow(second));
   }
-  const std::string bytes = TempFolder::Read(path);
+  const std::string bytes = TestSupport::ReadFile(path);
   EXPECT_EQ(bytes, "\"a,b\",c" + std::string(NewLine) + "\"x\"\"y\",,Žluťoučký kůň" + std::string(NewLine));
 
   CsvFileReader reader(path);
@@ -87,15 +87,15 @@ TEST(TextFile, ReadsAndWritesUtf8WithAndWithoutByteOrderMark) {
   std::string error;
   ASSERT_TRUE(WriteAllText(folder.File("bom.txt"), "příliš", ByteOrderMark::With, error));
   ASSERT_TRUE(WriteAllText(folder.File("plain.txt"), "příliš", ByteOrderMark::Without, error));
-  EXPECT_EQ(TempFolder::Read(folder.File("bom.txt")), "\xEF\xBB\xBFpříliš");
-  EXPECT_EQ(TempFolder::Read(folder.File("plain.txt")), "příliš");
+  EXPECT_EQ(TestSupport::ReadFile(folder.File("bom.txt")), "\xEF\xBB\xBFpříliš");
+  EXPECT_EQ(TestSupport::ReadFile(folder.File("plain.txt")), "příliš");
   for (const char* name : {"bom.txt", "plain.txt"}) {
     std::string text;
     ASSERT_TRUE(ReadAllText(folder.File(name), text, error));
     EXPECT_EQ(text, "příliš");
   }
   ASSERT_TRUE(WriteAllText(folder.File("bom.txt"), "", ByteOrderMark::Without, error));  // truncates
-  EXPECT_EQ(TempFolder::Read(folder.File("bom.txt")), "");
+  EXPECT_EQ(TestSupport::ReadFile(folder.File("bom.txt")), "");
 
   std::string text = "unchanged";
   EXPECT_FALSE(ReadAllText(folder.File("missing.txt"), text, error));

@@ -1,0 +1,99 @@
+#pragma once
+// A real HTTP server on 127.0.0.1 with a free port, running on its own thread while the
+// object lives, and a pump that drives the HTTP client until a condition holds.
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/services/HttpClient.h"
+
+namespace TestSupport {
+
+class TestHttpServer {
+ public:
+  // Register the routes on Server() before Start().
+  httplib::Server& Server() { return server; }
+
+  void Start() {
+    // One request per connection: stop() would otherwise wait for idle keep-alive connections.
+    server.set_keep_alive_max_count(1);
+    port = server.bind_to_any_port("127.0.0.1");
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  ~TestHttpServer() {
+    if (!thread.joinable()) return;
+    server.stop();
+    thread.join();
+  }
+
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+ private:
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+};
+
+// Polls the HTTP client until done() holds; false when maxSeconds passed first.
+inline bool PumpUntil(const std::function<bool()>& done, double maxSeconds = 10.0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+  while (true) {
+    Engine::HTTPClient::Poll();
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    Engine::HTTPClient::Wait(20);
+  }
+}
+
+// Polls the HTTP client for a while, for checks that nothing more happens.
+inline void PumpFor(double seconds) {
+  PumpUntil([] { return false; }, seconds);
+}
+
+}  // namespace TestSupport
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace TestSupport {
+
+// A listening socket on 127.0.0.1 whose accept queue is full and never served: connection
+// attempts to Url() hang until the client's connect timeout.
+class StalledListener {
+ public:
+  StalledListener() {
+    listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener, 0);
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    filler = socket(AF_INET, SOCK_STREAM, 0);
+    connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  }
+  ~StalledListener() {
+    close(filler);
+    close(listener);
+  }
+  StalledListener(const StalledListener&) = delete;
+  StalledListener& operator=(const StalledListener&) = delete;
+
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+ private:
+  int listener = -1;
+  int filler = -1;
+  int port = 0;
+};
+
+}  // namespace TestSupport
