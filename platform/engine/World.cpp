@@ -14,11 +14,13 @@
 namespace Engine {
 namespace {
 World* current = nullptr;
+long long lastWorldId = 0;
 constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
 }  // namespace
 
 World::World(PlatformConfig platformConfig)
     : config(std::move(platformConfig)),
+      id(++lastWorldId),
       inputDevice(std::make_unique<InputDevice>()),
       resourceStore(std::make_unique<ResourceStore>(config.contentDir)) {
   previousWorld = current;

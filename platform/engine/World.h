@@ -49,6 +49,8 @@ class World {
 
   static World& Current();
   static World* CurrentOrNull();
+  // Unique for every world made during the process (static services reload per world).
+  long long Id() const { return id; }
 
   // One frame of the loop with the given real frame time.
   void Step(float realDeltaSeconds);
@@ -169,6 +171,7 @@ class World {
   void ForEachComponent(bool includeInactive, F&& f) const;
 
   PlatformConfig config;
+  long long id;
   Clock timeClock;
   std::unique_ptr<InputDevice> inputDevice;
   std::unique_ptr<StoredSettingsStore> settingsStore;

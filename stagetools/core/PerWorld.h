@@ -1,0 +1,25 @@
+#pragma once
+// State of a static service that lives as long as the engine world it was loaded in: a new
+// world (a new run, or the next test) starts the service afresh.
+#include "platform/engine/World.h"
+
+namespace StageTools::Core {
+
+template <class T>
+class PerWorld {
+ public:
+  // True before the first load in the current world.
+  bool Stale() const { return worldId != Engine::World::Current().Id(); }
+  T& Reset() {
+    worldId = Engine::World::Current().Id();
+    value = T{};
+    return value;
+  }
+  T& Get() { return value; }
+
+ private:
+  long long worldId = 0;
+  T value{};
+};
+
+}  // namespace StageTools::Core

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/StoredSettings.h"
+#include "stagetools/core/Config.h"
+#include "stagetools/core/GlobalEvents.h"
+#include "stagetools/core/Locale.h"
+#include "stagetools/core/Settings.h"
+#include "support/EngineFixture.h"
+
+using namespace StageTools::Core;
+using Engine::LogCapture;
+
+namespace {
+
+class CoreServicesTest : public TestSupport::EngineTest {
+ protected:
+  void Resource(const std::string& path, const std::string& text) { dir.Write("content/resources/" + path, text); }
+};
+
+TEST_F(CoreServicesTest, ConfigReadsEntriesAndTypedValues) {
+  Resource("Config/Config.xml",
+           "<Config><ServerUrl>https://obsah.example/proud/</ServerUrl><Delay>0.5</Delay><Count>3</Count>"
+           "<Enabled> TRUE </Enabled><Broken>x</Broken><Text>a &amp; <b>b</b></Text></Config>");
+  EXPECT_EQ(Config::GetString("ServerUrl"), "https://obsah.example/proud/");
+  EXPECT_EQ(Config::GetString("Missing"), "");
+  EXPECT_FLOAT_EQ(Config::GetFloat("Delay"), 0.5f);
+  EXPECT_EQ(Config::GetInt("Count"), 3);
+  EXPECT_TRUE(Config::GetBool("Enabled"));
+  EXPECT_EQ(Config::GetString("Text"), "a & b");
+  LogCapture log;
+  EXPECT_EQ(Config::GetInt("Broken"), 0);
+  EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(CoreServicesTest, ConfigFailuresAreLoggedOnceAndKeepEarlierEntries) {
+  {
+    LogCapture log;
+    EXPECT_EQ(Config::GetString("A"), "");
+    EXPECT_EQ(Config::GetString("B"), "");
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Nelze nacist konfiguraci z: Config"}));
+  }
+  MakeWorld();
+  Resource("Config/Config.xml", "<Config><A>1</A><B>2</B><A>3</A></Config>");
+  LogCapture log;
+  EXPECT_EQ(Config::GetString("A"), "1");
+  EXPECT_EQ(Config::GetString("B"), "2");
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].text.rfind("Chyba nacitani konfigurace: Config (", 0), 0u);
+}
+
+TEST_F(CoreServicesTest, LocaleTextsComeFromTheStoredLanguage) {
+  Resource("Locale/cs.xml", "<Locale><MenuButton.Label.Video>Video</MenuButton.Label.Video></Locale>");
+  Resource("Locale/en.xml", "<Locale><MenuButton.Label.Video>Film</MenuButton.Label.Video></Locale>");
+  EXPECT_EQ(Locale::CurrentLocale(), "cs");
+  EXPECT_EQ(Locale::GetString("MenuButton.Label.Video"), "Video");
+  EXPECT_EQ(Locale::GetString("Popup.NetworkUnreachable"), "[Popup.NetworkUnreachable]");
+
+  int changes = 0;
+  const int id = GlobalEvents::LocaleChanged().Add([&] { ++changes; });
+  Settings::SetLocale("cs");  // the same language: stored again, nothing reloads
+  EXPECT_EQ(changes, 0);
+  Settings::SetLocale("en");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Locale::GetString("MenuButton.Label.Video"), "Film");
+  EXPECT_EQ(Engine::StoredSettings::GetString("Settings.Locale"), "en");
+  GlobalEvents::LocaleChanged().Remove(id);
+
+  MakeWorld();
+  Engine::StoredSettings::SetString("Settings.Locale", "de");
+  LogCapture log;
+  EXPECT_EQ(Locale::GetString("X"), "[X]");
+  EXPECT_TRUE(log.Contains("Nelze nacist lokalizaci pro: de"));
+}
+
+TEST_F(CoreServicesTest, HtmlTextsAreNormalised) {
+  Resource("Locale/cs.xml", "<Locale/>");
+  Resource("Locale/cs/Help.txt", "a<br> b\n\n c");
+  EXPECT_EQ(Locale::GetHtml("Help"), "a\nb c");
+  EXPECT_EQ(Locale::GetHtml("Missing"), "");
+  const std::pair<const char*, const char*> cases[] = {
+      {"  x \t\r\n  y  ", "x y"},
+      {"jedna<BR/>dvě<br/>tři<BR>čtyři", "jedna\ndvě\ntři\nčtyři"},
+      {"a<br />b<Br>c", "a<br />b<Br>c"},  // other spellings stay
+  };
+  for (auto [in, out] : cases) EXPECT_EQ(Locale::NormaliseHtml(in), out) << in;
+}
+
+TEST_F(CoreServicesTest, SettingsCacheAndBooleans) {
+  Settings::SetInt("One", 1);
+  Settings::SetInt("Two", 2);
+  EXPECT_TRUE(Settings::GetBool("One"));
+  EXPECT_FALSE(Settings::GetBool("Two"));
+  Settings::SetBool("Flag", true);
+  EXPECT_EQ(Engine::StoredSettings::GetInt("Settings.Flag"), 1);
+  EXPECT_EQ(Settings::GetString("Name"), "");
+  Engine::StoredSettings::SetString("Settings.Name", "behind the back");
+  EXPECT_EQ(Settings::GetString("Name"), "");  // the cache keeps the first read
+  Settings::SetFloat("Volume", 0.5f);
+  Settings::ForceSave();
+  MakeWorld();
+  EXPECT_FLOAT_EQ(Settings::GetFloat("Volume"), 0.5f);
+  EXPECT_EQ(Settings::GetString("Name"), "behind the back");
+  EXPECT_EQ(Settings::Locale(), "cs");
+}
+
+}  // namespace
