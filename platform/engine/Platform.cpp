@@ -57,6 +57,10 @@ NetworkReachability Application::InternetReachability() { return Config().reacha
 void Application::SetInternetReachability(NetworkReachability value) { Config().reachability = value; }
 void Application::UnloadUnusedAssets() {}
 
+AndroidDisplayMetrics Application::AndroidMetrics() {
+  return Config().kind == RuntimePlatform::Android ? Config().androidMetrics : AndroidDisplayMetrics{};
+}
+
 int Display::Width() { return Config().screenWidth; }
 int Display::Height() { return Config().screenHeight; }
 float Display::Dpi() { return Config().dpi; }

@@ -23,6 +23,17 @@ enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeL
 
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
+// The display metrics Android reports through its Java bridge (zeros elsewhere).
+struct AndroidDisplayMetrics {
+  float density = 0;
+  int densityDpi = 0;
+  int heightPixels = 0;
+  int widthPixels = 0;
+  float scaledDensity = 0;
+  float xdpi = 0;
+  float ydpi = 0;
+};
+
 struct PlatformConfig {
   RuntimePlatform kind = RuntimePlatform::WindowsPlayer;
   int screenWidth = 1280;
@@ -42,6 +53,9 @@ struct PlatformConfig {
   bool autorotateToLandscapeLeft = true;
   bool autorotateToLandscapeRight = true;
   std::string systemLanguage = "Czech";
+  AndroidDisplayMetrics androidMetrics;  // filled on Android
+  bool simulateMobile = false;            // development host switches
+  bool simulatePhone = false;
 };
 
 class Application {
@@ -61,6 +75,8 @@ class Application {
   static void SetInternetReachability(NetworkReachability value);
   // Asks the platform to release resources no longer referenced.
   static void UnloadUnusedAssets();
+  // Android's display metrics, read through the Java bridge (zeros on other platforms).
+  static AndroidDisplayMetrics AndroidMetrics();
 };
 
 class Display {

@@ -95,6 +95,10 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
         return false;
       }
       options.seconds = number;
+    } else if (a == "--simulate-mobile") {
+      options.platform.simulateMobile = true;
+    } else if (a == "--simulate-phone") {
+      options.platform.simulatePhone = true;
     } else if (a == "--content") {
       if (!value(options.platform.contentDir)) return false;
     } else if (a == "--data-dir") {
@@ -113,6 +117,16 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
       error = "unknown option '" + a + "'";
       return false;
     }
+  }
+  if (options.platform.kind == RuntimePlatform::Android) {
+    // The density given is the device's density bucket.
+    auto& m = options.platform.androidMetrics;
+    m.densityDpi = static_cast<int>(options.platform.dpi);
+    m.density = options.platform.dpi / 160.0f;
+    m.scaledDensity = m.density;
+    m.xdpi = m.ydpi = options.platform.dpi;
+    m.widthPixels = options.platform.screenWidth;
+    m.heightPixels = options.platform.screenHeight;
   }
   std::error_code ec;
   if (!fs::is_directory(options.platform.contentDir, ec)) {
