@@ -3,10 +3,13 @@
 // folder.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/engine/World.h"
+#include "platform/services/HttpClient.h"
 #include "support/TempFolder.h"
 
 namespace TestSupport {
@@ -24,6 +27,17 @@ class EngineTest : public ::testing::Test {
   }
   void Frames(int n, float dt = 1.0f / 60.0f) {
     for (int i = 0; i < n; ++i) world->Step(dt);
+  }
+  // Steps frames until done() holds, waiting a few milliseconds for HTTP news (or for
+  // worker threads) between two frames; false when maxSeconds passed first.
+  bool FramesUntil(const std::function<bool()>& done, double maxSeconds = 10.0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      Engine::HTTPClient::Wait(2);
+      world->Step(1.0f / 60.0f);
+    }
+    return true;
   }
 
   TempFolder dir;
