@@ -29,6 +29,13 @@ bool FieldCodec<Quaternion>::Load(const Json& j, Quaternion& v, LoadContext&) {
   return true;
 }
 
+bool FieldCodec<Rect>::Load(const Json& j, Rect& v, LoadContext&) {
+  float r[4];
+  if (!LoadFloats(j, r, 4)) return false;
+  v = Rect(r[0], r[1], r[2], r[3]);
+  return true;
+}
+
 bool FieldCodec<Color>::Load(const Json& j, Color& v, LoadContext&) {
   if (j.is_string()) {
     std::string text = j.get<std::string>();

@@ -18,6 +18,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Types.h"
 
 namespace Engine {
@@ -224,6 +225,12 @@ struct FieldCodec<Quaternion> : PlainCodec<Quaternion> {
 template <>
 struct FieldCodec<Color> : PlainCodec<Color> {
   static bool Load(const Json& j, Color& v, LoadContext&);
+};
+
+// Written as [x, y, width, height].
+template <>
+struct FieldCodec<Rect> : PlainCodec<Rect> {
+  static bool Load(const Json& j, Rect& v, LoadContext&);
 };
 
 template <class T>

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -81,6 +83,12 @@ class World {
   // The returned id removes it.
   int AddSystem(FramePhase phase, std::function<void()> step);
   void RemoveSystem(int id);
+
+  // The state of an engine subsystem (physics, cameras, render assets), one per world: made
+  // on first use (as T(World&) when T has that constructor, else T()) and destroyed with the
+  // world, after its objects.
+  template <class T>
+  T& Subsystem();
 
   Clock& clock() { return timeClock; }
   const Clock& clock() const { return timeClock; }
@@ -198,7 +206,21 @@ class World {
   World* previousWorld = nullptr;
   bool quitRequested = false;
   bool quitCallbacksRun = false;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> subsystems;  // outlives the teardown
 };
+
+template <class T>
+T& World::Subsystem() {
+  const std::type_index key(typeid(T));
+  for (auto& [type, instance] : subsystems)
+    if (type == key) return *static_cast<T*>(instance.get());
+  std::shared_ptr<T> made;
+  if constexpr (std::is_constructible_v<T, World&>) made = std::make_shared<T>(*this);
+  else made = std::make_shared<T>();
+  T& result = *made;
+  subsystems.emplace_back(key, std::move(made));
+  return result;
+}
 
 template <class F>
 void World::ForEachComponent(bool includeInactive, F&& f) const {
