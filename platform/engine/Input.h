@@ -58,6 +58,7 @@ class InputDevice {
   void SetKeyboardVisible(bool visible) { keyboardVisible = visible; }
   // On touch devices the primary mouse button and the pointer follow the first touch.
   void SetTouchEmulatesMouse(bool value) { touchEmulatesMouse = value; }
+  bool TouchEmulatesMouse() const { return touchEmulatesMouse; }
 
   void BeginFrame(float deltaTime);
   const InputState& State() const { return state; }

@@ -25,6 +25,7 @@ struct MeshData {
 }  // namespace
 
 void Mesh::RecalculateBounds() {
+  MarkChanged();
   if (vertices.empty()) {
     bounds = Bounds();
     return;
@@ -38,6 +39,7 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
+  MarkChanged();
   normals.assign(vertices.size(), Vector3(0.0f));
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const auto a = static_cast<std::size_t>(triangles[i]), b = static_cast<std::size_t>(triangles[i + 1]),

@@ -8,6 +8,9 @@
 // arrays {"vertices": [[x, y, z], ...], "triangles": [0, 1, 2, ...], "normals": [...],
 // "uv": [[u, v], ...], "colors": [[r, g, b, a], ...]} (missing normals are computed). A
 // resource mesh is named after the last part of its path, a generated one after its generator.
+//
+// The arrays are public; after changing them call RecalculateBounds (or RecalculateNormals),
+// or MarkChanged when neither applies, so that the renderer uploads the mesh again.
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +39,9 @@ class Mesh {
   void RecalculateNormals();
   // Empty when the arrays fit together (sizes, index range, whole triangles).
   std::string Validate() const;
+  // Counts the changes of the arrays (RecalculateBounds, RecalculateNormals, MarkChanged).
+  int Version() const { return version; }
+  void MarkChanged() { ++version; }
 
   static std::shared_ptr<Mesh> Load(const std::string& path);
   static std::shared_ptr<Mesh> ReadResource(const std::string& path, std::string& error);
@@ -43,6 +49,7 @@ class Mesh {
 
  private:
   Bounds bounds;
+  int version = 0;
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/backends/gl/GlFunctions.h"
 
+#include <cstring>
+
 namespace Engine::Gl {
 
 #define PROUD_GL_DEFINE(type, name) type name = nullptr;
@@ -14,6 +16,11 @@ bool Load(Loader loader) {
   PROUD_GL_FUNCTIONS(PROUD_GL_LOAD)
 #undef PROUD_GL_LOAD
   return complete;
+}
+
+bool IsEs() {
+  const auto* version = reinterpret_cast<const char*>(GetString(GL_VERSION));
+  return version && std::strncmp(version, "OpenGL ES", 9) == 0;
 }
 
 }  // namespace Engine::Gl

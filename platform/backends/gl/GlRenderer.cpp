@@ -2,32 +2,113 @@
 
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
-#include <vector>
 
 #include "platform/backends/gl/GlFunctions.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/QualitySettings.h"
 
 namespace Engine {
 
+GlRenderer::GlRenderer() : scene(assets) {}
+
+bool GlRenderer::Initialise(std::string& error) { return scene.Initialise(error); }
+
+GLuint GlRenderer::ScreenFramebuffer(int width, int height) {
+  int samples = QualitySettings::AntiAliasing();
+  if (samples > 0) {
+    GLint most = 0;
+    Gl::GetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, static_cast<int>(most));
+  }
+  if (samples <= 0) {
+    multisampled.Release();
+    return 0;
+  }
+  if (multisampled.Id() == 0 || multisampled.Width() != width || multisampled.Height() != height ||
+      multisampled.Samples() != samples) {
+    FramebufferFormat format;
+    format.samples = samples;
+    if (!multisampled.Create(width, height, format)) {
+      Log::Warning("Anti-aliasing with " + std::to_string(samples) + " samples is not available");
+      return 0;
+    }
+  }
+  return multisampled.Id();
+}
+
 void GlRenderer::Render(World& world, int width, int height) {
+  assets.Sweep();
+  Gl::FrontFace(GL_CW);
+  Gl::CullFace(GL_BACK);
+  Gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+  const GLuint screen = ScreenFramebuffer(width, height);
+  Gl::BindFramebuffer(GL_FRAMEBUFFER, screen);
+  Gl::Disable(GL_SCISSOR_TEST);
   Gl::Viewport(0, 0, width, height);
-  Gl::ClearColor(0.19f, 0.30f, 0.47f, 1.0f);
+  Gl::DepthMask(GL_TRUE);
+  Gl::ClearColor(0, 0, 0, 1);
   Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  scene.BeginFrame(world);
+  const std::vector<Camera*> cameras = Camera::AllCameras();
+  // Textures first, so that the screen's cameras show this frame's pictures.
+  for (Camera* camera : cameras)
+    if (camera->TargetTexture()) RenderCamera(*camera, screen);
+  for (Camera* camera : cameras)
+    if (!camera->TargetTexture()) RenderCamera(*camera, screen);
+
+  Gl::Disable(GL_SCISSOR_TEST);
+  if (screen != 0) {
+    Gl::BindFramebuffer(GL_READ_FRAMEBUFFER, screen);
+    Gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    Gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::RenderCamera(Camera& camera, GLuint screen) {
+  GLuint target = screen;
+  if (camera.TargetTexture()) {
+    const GlFramebuffer* framebuffer = assets.Target(camera.TargetTexture());
+    if (!framebuffer) return;
+    target = framebuffer->Id();
+  }
+  const Rect pixels = camera.PixelRect();
+  const int x0 = static_cast<int>(std::lround(pixels.XMin())), y0 = static_cast<int>(std::lround(pixels.YMin()));
+  const int x1 = static_cast<int>(std::lround(pixels.XMax())), y1 = static_cast<int>(std::lround(pixels.YMax()));
+  if (x1 <= x0 || y1 <= y0) return;
+  Gl::BindFramebuffer(GL_FRAMEBUFFER, target);
+  Gl::Viewport(x0, y0, x1 - x0, y1 - y0);
+  Gl::Scissor(x0, y0, x1 - x0, y1 - y0);
+  Gl::Enable(GL_SCISSOR_TEST);
+  scene.DrawCamera(camera);
+  Gl::Disable(GL_SCISSOR_TEST);
+}
+
+std::vector<Color32> GlRenderer::ReadScreen(int width, int height) {
+  std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+  Gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+  Gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
 }
 
 bool GlRenderer::WriteScreenshot(const std::string& path, int width, int height) {
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  Gl::Finish();
-  Gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-  Gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  std::vector<Color32> pixels = ReadScreen(width, height);
+  for (Color32& p : pixels) p.a = 255;  // the window shows no transparency
   // OpenGL rows start at the bottom; PNG rows at the top.
   const int stride = width * 4;
   std::error_code ec;
   const std::filesystem::path file(path);
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  const bool ok = stbi_write_png(path.c_str(), width, height, 4, pixels.data() + (height - 1) * stride, -stride) != 0;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
+  const bool ok = stbi_write_png(path.c_str(), width, height, 4, bytes + (height - 1) * stride, -stride) != 0;
   if (!ok) Log::Error("Screenshot couldn't be written: " + path);
   return ok;
 }

@@ -1,5 +1,7 @@
 #include "platform/backends/sdl/SdlWindow.h"
 
+#include <utility>
+
 #include "platform/backends/gl/GlFunctions.h"
 #include "platform/engine/Input.h"
 
@@ -11,19 +13,21 @@ SdlWindow::~SdlWindow() {
   if (window || context) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::Open(const std::string& title, int w, int h, bool full, std::string& error) {
+bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      options.openGlEs ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.openGlEs ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (full) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (options.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                            options.height, flags);
   if (!window) {
     error = SDL_GetError();
     return false;
@@ -34,12 +38,12 @@ bool SdlWindow::Open(const std::string& title, int w, int h, bool full, std::str
     return false;
   }
   if (!Gl::Load([](const char* name) { return SDL_GL_GetProcAddress(name); })) {
-    error = "OpenGL 3.3 entry points are missing";
+    error = options.openGlEs ? "OpenGL ES 3.0 entry points are missing" : "OpenGL 3.3 entry points are missing";
     return false;
   }
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   SDL_GL_GetDrawableSize(window, &width, &height);
-  fullScreen = full;
+  fullScreen = options.fullScreen;
   return true;
 }
 
@@ -83,21 +87,26 @@ bool SdlWindow::PumpEvents(InputDevice& input) {
     const float sy = static_cast<float>(height) / static_cast<float>(wh);
     return Vector2(static_cast<float>(x) * sx, static_cast<float>(height) - 1.0f - static_cast<float>(y) * sy);
   };
+  // SDL also reports touches as mouse events; they count only where the engine does not make
+  // the mouse follow the first touch itself (desktop kinds: a touch screen works the UI).
+  const auto fromMouse = [&input](Uint32 which) { return which != SDL_TOUCH_MOUSEID || !input.TouchEmulatesMouse(); };
   const auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : 2; };
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: open = false; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GL_GetDrawableSize(window, &width, &height);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusChanges.push_back(true);
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusChanges.push_back(false);
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(pixel(e.motion.x, e.motion.y));
+        if (fromMouse(e.motion.which)) input.PointerMove(pixel(e.motion.x, e.motion.y));
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID) input.PointerDown(button(e.button.button), pixel(e.button.x, e.button.y));
+        if (fromMouse(e.button.which)) input.PointerDown(button(e.button.button), pixel(e.button.x, e.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID) input.PointerUp(button(e.button.button), pixel(e.button.x, e.button.y));
+        if (fromMouse(e.button.which)) input.PointerUp(button(e.button.button), pixel(e.button.x, e.button.y));
         break;
       case SDL_MOUSEWHEEL: input.Scroll(e.wheel.preciseY != 0 ? e.wheel.preciseY : static_cast<float>(e.wheel.y)); break;
       case SDL_KEYDOWN:
@@ -123,6 +132,8 @@ bool SdlWindow::PumpEvents(InputDevice& input) {
   }
   return open;
 }
+
+std::vector<bool> SdlWindow::TakeFocusChanges() { return std::exchange(focusChanges, {}); }
 
 KeyCode KeyFromSdl(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));

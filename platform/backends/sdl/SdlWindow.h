@@ -1,26 +1,39 @@
 #pragma once
-// The desktop window: an SDL2 window with an OpenGL 3.3 core context. It turns SDL's events
-// into the engine's input (pointer y counted from the bottom, touches with small finger ids),
-// follows resizes and reports the window's close.
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context (or OpenGL ES 3.0, the
+// API the web build has). It turns SDL's events into the engine's input (pointer y counted
+// from the bottom, touches with small finger ids), follows resizes, focus changes and reports
+// the window's close.
 #include <SDL.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 class InputDevice;
 enum class KeyCode;
 
+struct WindowOptions {
+  std::string title = "Proud";
+  int width = 1280;
+  int height = 800;
+  bool fullScreen = false;
+  bool openGlEs = false;  // an OpenGL ES 3.0 context in place of OpenGL 3.3 core
+};
+
 class SdlWindow {
  public:
   ~SdlWindow();
   // False with the reason in `error`.
-  bool Open(const std::string& title, int width, int height, bool fullScreen, std::string& error);
+  bool Open(const WindowOptions& options, std::string& error);
   // Feeds the pending events; returns false once the window was closed.
   bool PumpEvents(InputDevice& input);
+  // The focus changes (true: gained) since the last call, oldest first.
+  std::vector<bool> TakeFocusChanges();
   void SetFullScreen(bool value);
   void Swap();
+  SDL_Window* Handle() const { return window; }
   int Width() const { return width; }
   int Height() const { return height; }
   // Density of the window's display; 96 when the system does not know it.
@@ -34,6 +47,7 @@ class SdlWindow {
   int height = 0;
   bool fullScreen = false;
   std::map<SDL_FingerID, int> fingers;
+  std::vector<bool> focusChanges;
 };
 
 KeyCode KeyFromSdl(SDL_Keycode key);

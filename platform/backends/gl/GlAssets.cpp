@@ -1,0 +1,190 @@
+#include "platform/backends/gl/GlAssets.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/Log.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kMeshFloats = 12;  // position 3, normal 3, uv 2, colour 4
+
+GLenum ColorFormatOf(RenderTextureFormat format) {
+  switch (format) {
+    case RenderTextureFormat::RGB565: return GL_RGB565;
+    case RenderTextureFormat::ARGBHalf: return GL_RGBA16F;
+    default: return GL_RGBA8;
+  }
+}
+
+int MipLevels(int width, int height) {
+  int levels = 1;
+  for (int size = std::max(width, height); size > 1; size /= 2) ++levels;
+  return levels;
+}
+
+// The entry of the asset; one left by a dead asset at the same address starts over.
+template <class Entry, class Asset>
+Entry& EntryFor(std::unordered_map<const void*, Entry>& map, const std::shared_ptr<Asset>& asset) {
+  Entry& entry = map[asset.get()];
+  if (entry.owner.expired()) {
+    entry = Entry{};
+    entry.owner = asset;
+  }
+  return entry;
+}
+
+std::unique_ptr<GlMeshBuffers> Upload(const Mesh& source) {
+  if (source.triangles.empty()) return nullptr;
+  if (const std::string problem = source.Validate(); !problem.empty()) {
+    Log::Warning("Mesh '" + source.name + "' is not drawn: " + problem);
+    return nullptr;
+  }
+  Mesh withNormals;
+  const Mesh* mesh = &source;
+  if (source.normals.empty()) {
+    withNormals = source;
+    withNormals.RecalculateNormals();
+    mesh = &withNormals;
+  }
+  std::vector<float> data;
+  data.reserve(mesh->vertices.size() * kMeshFloats);
+  for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+    const Vector3& p = mesh->vertices[i];
+    const Vector3& n = mesh->normals[i];
+    const Vector2 uv = mesh->uv.empty() ? Vector2(0.0f) : mesh->uv[i];
+    const Color c = mesh->colors.empty() ? Color::White() : mesh->colors[i];
+    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+  }
+  auto buffers = std::make_unique<GlMeshBuffers>();
+  Gl::BindVertexArray(buffers->vertexArray);
+  Gl::BindBuffer(GL_ARRAY_BUFFER, buffers->vertexBuffer);
+  Gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  const GLsizei stride = kMeshFloats * sizeof(float);
+  const int sizes[] = {3, 3, 2, 4};
+  std::size_t offset = 0;
+  for (GLuint attribute = 0; attribute < 4; ++attribute) {
+    Gl::EnableVertexAttribArray(attribute);
+    Gl::VertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offset * sizeof(float)));
+    offset += static_cast<std::size_t>(sizes[attribute]);
+  }
+  Gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers->indexBuffer);
+  Gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(int)),
+                 mesh->triangles.data(), GL_STATIC_DRAW);
+  buffers->indexCount = static_cast<GLsizei>(mesh->triangles.size());
+  Gl::BindVertexArray(0);
+  return buffers;
+}
+
+}  // namespace
+
+GlMeshBuffers::GlMeshBuffers() {
+  Gl::GenVertexArrays(1, &vertexArray);
+  Gl::GenBuffers(1, &vertexBuffer);
+  Gl::GenBuffers(1, &indexBuffer);
+}
+
+GlMeshBuffers::~GlMeshBuffers() {
+  Gl::DeleteVertexArrays(1, &vertexArray);
+  Gl::DeleteBuffers(1, &vertexBuffer);
+  Gl::DeleteBuffers(1, &indexBuffer);
+}
+
+GlTexture::GlTexture() { Gl::GenTextures(1, &id); }
+GlTexture::~GlTexture() { Gl::DeleteTextures(1, &id); }
+
+const GlMeshBuffers* GlAssets::MeshBuffers(const std::shared_ptr<Mesh>& mesh) {
+  if (!mesh) return nullptr;
+  MeshEntry& entry = EntryFor(meshes, mesh);
+  if (entry.version != mesh->Version()) {
+    entry.buffers = Upload(*mesh);
+    entry.version = mesh->Version();
+  }
+  return entry.buffers.get();
+}
+
+GLuint GlAssets::WhiteTexture() {
+  if (!white) {
+    white = std::make_unique<GlTexture>();
+    const unsigned char pixel[4] = {255, 255, 255, 255};
+    Gl::BindTexture(GL_TEXTURE_2D, white->id);
+    Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    Gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  }
+  return white->id;
+}
+
+GLuint GlAssets::TextureOf(const std::shared_ptr<Texture>& texture, int mipLimit) {
+  if (auto target = std::dynamic_pointer_cast<RenderTexture>(texture)) {
+    const GlFramebuffer* framebuffer = Target(target);
+    return framebuffer && framebuffer->Texture() ? framebuffer->Texture() : WhiteTexture();
+  }
+  auto picture = std::dynamic_pointer_cast<Texture2D>(texture);
+  if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return WhiteTexture();
+  PictureEntry& entry = EntryFor(pictures, picture);
+  if (!entry.texture) entry.texture = std::make_unique<GlTexture>();
+  Gl::BindTexture(GL_TEXTURE_2D, entry.texture->id);
+  if (entry.version != picture->Version()) {
+    Gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    Gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->Width(), picture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   picture->Pixels().data());
+    Gl::GenerateMipmap(GL_TEXTURE_2D);
+    entry.levels = MipLevels(picture->Width(), picture->Height());
+    entry.version = picture->Version();
+    entry.mipLimit = -1;
+  }
+  if (entry.mipLimit != mipLimit) {
+    Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(mipLimit, 0, entry.levels - 1));
+    entry.mipLimit = mipLimit;
+  }
+  return entry.texture->id;
+}
+
+GlFramebuffer* GlAssets::Target(const std::shared_ptr<RenderTexture>& texture) {
+  if (!texture) return nullptr;
+  TargetEntry& entry = EntryFor(targets, texture);
+  if (entry.made) return entry.framebuffer.get();
+  entry.made = true;
+  // A target can be made in the middle of another camera's pass: keep that pass's state.
+  GLint bound = 0, scissor = 0;
+  Gl::GetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  Gl::GetIntegerv(GL_SCISSOR_TEST, &scissor);
+  FramebufferFormat format;
+  format.depthBits = texture->Depth();
+  format.depthAsTexture = texture->Format() == RenderTextureFormat::Depth;
+  format.colorFormat = format.depthAsTexture ? 0 : ColorFormatOf(texture->Format());
+  if (format.depthAsTexture && format.depthBits == 0) format.depthBits = 24;
+  auto framebuffer = std::make_unique<GlFramebuffer>();
+  bool ok = framebuffer->Create(texture->Width(), texture->Height(), format);
+  if (!ok && format.colorFormat != GL_RGBA8 && !format.depthAsTexture) {
+    // Half-float and 16-bit colour are not renderable everywhere: fall back to 8-bit RGBA.
+    format.colorFormat = GL_RGBA8;
+    ok = framebuffer->Create(texture->Width(), texture->Height(), format);
+  }
+  if (!ok) {
+    Log::Warning("Render texture '" + texture->Name() + "' (" + std::to_string(texture->Width()) + "x" +
+                 std::to_string(texture->Height()) + ") cannot be rendered to");
+  } else {
+    // Start transparent, not with whatever the memory held.
+    Gl::Disable(GL_SCISSOR_TEST);
+    Gl::ClearColor(0, 0, 0, 0);
+    Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (scissor) Gl::Enable(GL_SCISSOR_TEST);
+    entry.framebuffer = std::move(framebuffer);
+  }
+  Gl::BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+  return entry.framebuffer.get();
+}
+
+void GlAssets::Sweep() {
+  std::erase_if(meshes, [](const auto& item) { return item.second.owner.expired(); });
+  std::erase_if(pictures, [](const auto& item) { return item.second.owner.expired(); });
+  std::erase_if(targets, [](const auto& item) { return item.second.owner.expired(); });
+}
+
+}  // namespace Engine

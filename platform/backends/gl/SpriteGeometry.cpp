@@ -1,0 +1,86 @@
+#include "platform/backends/gl/SpriteGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/math/VectorMath.h"
+
+namespace Engine {
+namespace {
+
+std::uint8_t Channel(float value) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+Color Mix(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// The unit side vector of a direction seen from the viewer; zero when the viewer looks along
+// the direction (or there is none).
+Vector3 SideOf(const Vector3& direction, const Vector3& towardsViewer) {
+  return Normalize(Cross(direction, towardsViewer));
+}
+
+}  // namespace
+
+Color32 ToColor32(const Color& color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+
+Vector3 ViewPoint::TowardsViewer(const Vector3& point) const {
+  const Vector3 towards = orthographic ? Vector3(0.0f) : Normalize(eye - point);
+  return towards == Vector3(0.0f) ? -forward : towards;
+}
+
+void AppendRibbon(const std::vector<Vector3>& input, const RibbonStyle& style, const ViewPoint& view,
+                  std::vector<SpriteVertex>& out) {
+  // Repeated points carry no direction.
+  std::vector<Vector3> points;
+  points.reserve(input.size());
+  for (const Vector3& p : input)
+    if (points.empty() || glm::length(p - points.back()) > NormalizeEpsilon) points.push_back(p);
+  const std::size_t n = points.size();
+  if (n < 2) return;
+
+  std::vector<float> along(n, 0.0f);
+  for (std::size_t i = 1; i < n; ++i) along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
+  const float total = along.back();
+
+  std::vector<SpriteVertex> edge(2 * n);
+  Vector3 lastSide = view.up;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vector3 towards = view.TowardsViewer(points[i]);
+    const Vector3 sideIn = i > 0 ? SideOf(points[i] - points[i - 1], towards) : Vector3(0.0f);
+    const Vector3 sideOut = i + 1 < n ? SideOf(points[i + 1] - points[i], towards) : Vector3(0.0f);
+    Vector3 side = Normalize(sideIn + sideOut);
+    float scale = 1.0f;
+    if (side != Vector3(0.0f)) {
+      // Mitre: keep the strip's width across each segment, but at most double it.
+      const Vector3 reference = sideIn != Vector3(0.0f) ? sideIn : sideOut;
+      scale = 1.0f / std::max(glm::dot(side, reference), 0.5f);
+      lastSide = side;
+    } else {
+      side = lastSide;
+    }
+    const float t = along[i] / total;
+    const float halfWidth = 0.5f * (style.startWidth + (style.endWidth - style.startWidth) * t) * scale;
+    const Color32 color = ToColor32(Mix(style.startColor, style.endColor, t));
+    edge[2 * i] = {points[i] + side * halfWidth, Vector2(t, 1.0f), color};
+    edge[2 * i + 1] = {points[i] - side * halfWidth, Vector2(t, 0.0f), color};
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const SpriteVertex &a = edge[2 * i], &b = edge[2 * i + 1], &c = edge[2 * i + 2], &d = edge[2 * i + 3];
+    out.insert(out.end(), {a, c, b, b, c, d});
+  }
+}
+
+void AppendBillboard(const Vector3& center, float size, const Color& color, const ViewPoint& view,
+                     std::vector<SpriteVertex>& out) {
+  const Vector3 right = view.right * (0.5f * size);
+  const Vector3 up = view.up * (0.5f * size);
+  const Color32 c = ToColor32(color);
+  const SpriteVertex a{center - right - up, Vector2(0, 0), c}, b{center + right - up, Vector2(1, 0), c},
+      d{center + right + up, Vector2(1, 1), c}, e{center - right + up, Vector2(0, 1), c};
+  out.insert(out.end(), {a, e, d, a, d, b});
+}
+
+}  // namespace Engine

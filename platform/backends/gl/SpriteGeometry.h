@@ -1,0 +1,48 @@
+#pragma once
+// Camera-facing geometry built on the CPU each frame: line renderers as ribbons and particles
+// as billboards, both as plain triangle lists of coloured, textured vertices. No OpenGL here.
+#include <vector>
+
+#include "platform/math/Types.h"
+
+namespace Engine {
+
+struct SpriteVertex {
+  Vector3 position;
+  Vector2 uv;
+  Color32 color;
+};
+
+Color32 ToColor32(const Color& color);
+
+// Where the viewer is: a perspective eye sees a point from the eye's position, an orthographic
+// one along its forward everywhere.
+struct ViewPoint {
+  Vector3 eye{0.0f};
+  Vector3 forward{0, 0, 1};
+  Vector3 right{1, 0, 0};
+  Vector3 up{0, 1, 0};
+  bool orthographic = false;
+  // Unit direction from the point towards the viewer.
+  Vector3 TowardsViewer(const Vector3& point) const;
+};
+
+struct RibbonStyle {
+  float startWidth = 0.1f;
+  float endWidth = 0.1f;
+  Color startColor = Color::White();
+  Color endColor = Color::White();
+};
+
+// The polyline as a flat strip facing the viewer: the width and colour go linearly with the
+// distance along the line from the start values to the end values; u runs 0..1 along the line,
+// v 0..1 across. Corners are mitred (at most twice the width). Fewer than two distinct points
+// add nothing.
+void AppendRibbon(const std::vector<Vector3>& points, const RibbonStyle& style, const ViewPoint& view,
+                  std::vector<SpriteVertex>& out);
+
+// A square of side size centred on the point, in the viewer's right-up plane, uv 0..1.
+void AppendBillboard(const Vector3& center, float size, const Color& color, const ViewPoint& view,
+                     std::vector<SpriteVertex>& out);
+
+}  // namespace Engine

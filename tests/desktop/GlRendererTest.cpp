@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <stb/stb_image_write.h>
+
+#include "DesktopFixture.h"
+#include "platform/backends/gl/GlFunctions.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshPrimitives.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderTexture.h"
+
+using namespace Engine;
+using TestSupport::ColorNear;
+
+namespace {
+
+// Looks along +z from z = -5 and shows 60 pixels per unit: x = 0, y = 0 is pixel (80, 60).
+constexpr const char* kOrthoCamera = R"({"name": "Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -5]},
+  "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 1, "clearFlags": "SolidColor",
+                  "backgroundColor": [0, 0, 1, 1]}]})";
+
+std::string Box(const std::string& name, const std::string& position, const std::string& material,
+                const std::string& size = "[0.5, 0.5, 0.5]") {
+  return R"({"name": ")" + name + R"(", "transform": {"position": )" + position +
+         R"(}, "components": [{"type": "MeshFilter", "mesh": {"primitive": "box", "size": )" + size +
+         R"(}}, {"type": "MeshRenderer", "materials": [)" + material + "]}]}";
+}
+
+std::string Png(int width, int height, const std::vector<unsigned char>& rgbaTopRowFirst) {
+  std::string png;
+  stbi_write_png_to_func(
+      [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<char*>(data), static_cast<std::size_t>(size));
+      },
+      &png, width, height, 4, rgbaTopRowFirst.data(), width * 4);
+  return png;
+}
+
+constexpr Color32 kWhite{255, 255, 255, 255};
+
+class GlRendererTest : public TestSupport::DesktopTest {};
+
+TEST_F(GlRendererTest, LitMeshesTakeAmbientAndEveryLight) {
+  // A grey (0.5) box facing the camera, ambient 0.2, the light 2 units in front of it.
+  struct Case {
+    const char* light;
+    int red, green;
+  } cases[] = {
+      {R"({"type": "Light"})", 153, 153},                                                   // 0.5 x (0.2 + 1)
+      {R"({"type": "Light", "intensity": 0.5})", 89, 89},                                   // 0.5 x (0.2 + 0.5)
+      {R"({"type": "Light", "color": [1, 0, 0, 1]})", 153, 26},                             // green: ambient only
+      {R"({"type": "Light", "lightType": "Point", "range": 4})", 66, 66},                   // (1 - 1.75 / 4)^2
+      {R"({"type": "Light", "lightType": "Point", "range": 1})", 26, 26},                   // out of range
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.light);
+    Scene(std::string(kOrthoCamera) + R"(, {"name": "Ambient", "components": [{"type": "SceneRenderSettings",
+            "settings": {"ambientColor": [0.2, 0.2, 0.2, 1]}}]},
+          {"name": "Light", "transform": {"position": [0, 0, -2]}, "components": [)" + c.light + "]}," +
+          Box("Grey", "[0, 0, 0]", R"({"shader": "Lit", "color": [0.5, 0.5, 0.5, 1]})"));
+    Draw();
+    EXPECT_NEAR(Pixel(80, 60).r, c.red, 2);
+    EXPECT_NEAR(Pixel(80, 60).g, c.green, 2);
+  }
+  // A directional light turned 60 degrees away from the face lights it by cos 60.
+  world->Find("Light")->GetComponent<Light>()->SetType(LightType::Directional);
+  world->Find("Light")->transform().SetRotation(glm::angleAxis(glm::radians(60.0f), Vector3(0, 1, 0)));
+  Draw();
+  EXPECT_NEAR(Pixel(80, 60).r, 89, 2);
+}
+
+TEST_F(GlRendererTest, UnlitAndTexturedMaterialsShowTheirColours) {
+  // Top row green, blue; bottom row red, white.
+  dir.Write("content/resources/Textures/Check.png",
+            Png(2, 2, {0, 255, 0, 255, 0, 0, 255, 255, 255, 0, 0, 255, 255, 255, 255, 255}));
+  Scene(std::string(kOrthoCamera) + "," + Box("Red", "[-1, 0, 0]", R"({"shader": "Unlit", "color": "#ff0000"})", "[0.4, 0.4, 0.4]") +
+        R"(, {"name": "Picture", "components": [{"type": "MeshFilter", "mesh": {"primitive": "quad"}},
+             {"type": "MeshRenderer", "materials": [{"shader": "Unlit", "texture": "Textures/Check"}]}]})");
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(20, 60), {255, 0, 0, 255}));
+  EXPECT_TRUE(ColorNear(Pixel(5, 5), {0, 0, 255, 255}));  // background
+  // The picture's bottom-left corner is at uv (0, 0), the quad's bottom left (filtering blends
+  // a little of the neighbours in).
+  EXPECT_TRUE(ColorNear(Pixel(65, 45), {255, 0, 0, 255}, 10));
+  EXPECT_TRUE(ColorNear(Pixel(95, 45), {255, 255, 255, 255}, 10));
+  EXPECT_TRUE(ColorNear(Pixel(65, 75), {0, 255, 0, 255}, 10));
+  EXPECT_TRUE(ColorNear(Pixel(95, 75), {0, 0, 255, 255}, 10));
+}
+
+TEST_F(GlRendererTest, OnlyClockwiseTrianglesAreFrontFaces) {
+  Scene(std::string(kOrthoCamera) + R"(, {"name": "Triangles", "components": [{"type": "MeshFilter", "mesh": {
+      "vertices": [[-1, -0.5, 0], [-1, 0.5, 0], [-0.2, -0.5, 0], [0.2, -0.5, 0], [1, 0.5, 0], [1, -0.5, 0]],
+      "triangles": [0, 1, 2, 3, 5, 4]}},
+      {"type": "MeshRenderer", "materials": [{"shader": "Unlit"}]}]})");
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(30, 45), kWhite));             // clockwise on screen: drawn
+  EXPECT_TRUE(ColorNear(Pixel(130, 45), {0, 0, 255, 255}));  // counter-clockwise: culled
+}
+
+TEST_F(GlRendererTest, CamerasDrawInDepthOrderIntoTheirViewportsAndClearByTheirFlags) {
+  Scene(R"({"name": "Right", "components": [{"type": "Camera", "depth": 1, "clearFlags": "SolidColor",
+             "backgroundColor": [1, 0, 0, 1], "rect": [0.5, 0, 0.5, 1]}]},
+           {"name": "Back", "components": [{"type": "Camera", "depth": -1, "clearFlags": "SolidColor",
+             "backgroundColor": [0, 0, 1, 1]}]},
+           {"name": "Left", "components": [{"type": "Camera", "depth": 0, "clearFlags": "SolidColor",
+             "backgroundColor": [0, 1, 0, 1], "rect": [0, 0, 0.5, 0.5]}]},
+           {"name": "Off", "components": [{"type": "Camera", "depth": 5, "enabled": false, "clearFlags": "SolidColor"}]},
+           {"name": "Overlay", "transform": {"position": [0, 0, -5]}, "components": [{"type": "Camera", "depth": 2,
+             "clearFlags": "Depth", "orthographic": true, "orthographicSize": 1, "cullingMask": 256}]},)" +
+        Box("Box", "[0, 0, 0]", R"({"shader": "Unlit"})"));
+  world->Find("Box")->SetLayer(8);
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(20, 100), {0, 0, 255, 255}));  // only the back camera draws here
+  EXPECT_TRUE(ColorNear(Pixel(20, 20), {0, 255, 0, 255}));   // the left camera's quarter
+  EXPECT_TRUE(ColorNear(Pixel(140, 60), {255, 0, 0, 255}));  // the right camera's half
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), kWhite));             // drawn over by the overlay
+}
+
+TEST_F(GlRendererTest, CullingMasksHideLayers) {
+  Scene(std::string(kOrthoCamera) + "," + Box("Hidden", "[-0.5, 0, 0]", R"({"shader": "Unlit"})") + "," +
+        Box("Shown", "[0.5, 0, 0]", R"({"shader": "Unlit"})"));
+  world->Find("Camera")->GetComponent<Camera>()->SetCullingMask(~(1 << 9));
+  world->Find("Hidden")->SetLayer(9);
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(50, 60), {0, 0, 255, 255}));
+  EXPECT_TRUE(ColorNear(Pixel(110, 60), kWhite));
+}
+
+TEST_F(GlRendererTest, BlendedMeshesAreDrawnFromTheFarthest) {
+  // The nearer quad comes first in the scene; drawing in that order would leave more blue.
+  Scene(std::string(kOrthoCamera) + R"(, {"name": "Near", "transform": {"position": [0, 0, -1]}, "components": [
+        {"type": "MeshFilter", "mesh": {"primitive": "quad"}},
+        {"type": "MeshRenderer", "materials": [{"shader": "Transparent", "color": [1, 0, 0, 0.5]}]}]},
+      {"name": "Far", "components": [{"type": "MeshFilter", "mesh": {"primitive": "quad"}},
+        {"type": "MeshRenderer", "materials": [{"shader": "Transparent", "color": [0, 0, 1, 0.5]}]}]})");
+  world->Find("Camera")->GetComponent<Camera>()->SetBackgroundColor(Color::Black());
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), {128, 0, 64, 255}));
+}
+
+TEST_F(GlRendererTest, LineRibbonsFaceTheCameraWithWidthsGrowingAlongTheLine) {
+  // Seen from above: the ribbon lies flat towards the camera, widths 0.2 to 0.6 over x = -1..1.
+  Scene(R"({"name": "Camera", "transform": {"position": [0, 5, 0], "rotation": [90, 0, 0]}, "components": [
+             {"type": "Camera", "orthographic": true, "orthographicSize": 1, "clearFlags": "SolidColor"}]},
+           {"name": "Wire", "components": [{"type": "LineRenderer", "positions": [[-1, 0, 0], [1, 0, 0]],
+             "startWidth": 0.2, "endWidth": 0.6}]})");
+  Draw();
+  EXPECT_NEAR(CountColumn(50, kWhite), 18, 1);   // x = -0.5: width 0.3
+  EXPECT_NEAR(CountColumn(110, kWhite), 30, 1);  // x = 0.5: width 0.5
+}
+
+TEST_F(GlRendererTest, ParticlesAreSquaresFacingTheCamera) {
+  Scene(R"({"name": "Camera", "transform": {"position": [-3.5355339, 0, -3.5355339], "rotation": [0, 45, 0]},
+             "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 1, "clearFlags": "SolidColor"}]},
+           {"name": "Sparks", "components": [{"type": "ParticleSystem", "startSpeed": 0, "startSize": 0.5,
+             "emissionRate": 1, "startLifetime": 100}]})");
+  world->Find("Sparks")->GetComponent<ParticleSystem>()->Simulate(1.0f);
+  Draw();
+  EXPECT_NEAR(CountRow(60, kWhite), 30, 1);
+  EXPECT_NEAR(CountColumn(80, kWhite), 30, 1);
+}
+
+TEST_F(GlRendererTest, SkyIsTheGradientOrTheSkyboxMaterial) {
+  Scene(R"({"name": "Sky", "components": [{"type": "SceneRenderSettings", "settings": {"skyColor": [0, 0, 1, 1],
+             "horizonColor": [1, 1, 1, 1], "groundColor": [0, 1, 0, 1]}}]},
+           {"name": "Camera", "transform": {"rotation": [-90, 0, 0]}, "components": [{"type": "Camera"}]})");
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), {0, 0, 255, 255}, 8));  // looking up
+  world->Find("Camera")->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), Vector3(1, 0, 0)));
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), {0, 255, 0, 255}, 8));  // looking down
+  world->Find("Camera")->transform().SetRotation(IdentityRotation());
+  Draw();
+  // Towards the horizon the colours meet.
+  EXPECT_GT(Pixel(80, 60).r, 200);
+  EXPECT_LT(Pixel(80, 119).r, Pixel(80, 70).r);
+
+  Scene(R"({"name": "Sky", "components": [{"type": "SceneRenderSettings", "settings": {"skybox": {"shader": "Skybox",
+             "color": [0.2, 0.4, 0.6, 1]}}}]}, {"name": "Camera", "components": [{"type": "Camera"}]})");
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), {51, 102, 153, 255}));
+  EXPECT_TRUE(ColorNear(Pixel(0, 119), {51, 102, 153, 255}));
+}
+
+TEST_F(GlRendererTest, RenderTexturesShowWhatTheirCameraSees) {
+  Scene(std::string(kOrthoCamera) + R"(, {"name": "Projector", "transform": {"position": [100, 0, -5]},
+          "components": [{"type": "Camera", "depth": 3, "orthographic": true, "orthographicSize": 1,
+            "clearFlags": "SolidColor", "backgroundColor": [1, 1, 0, 1]}]},)" +
+        Box("Model", "[100, 0, 0]", R"({"shader": "Unlit", "color": [1, 0, 0, 1]})", "[1, 1, 1]") +
+        R"(, {"name": "Screen", "components": [{"type": "MeshFilter", "mesh": {"primitive": "quad"}},
+             {"type": "MeshRenderer", "materials": [{"shader": "Unlit"}]}]})");
+  auto target = std::make_shared<RenderTexture>(64, 64, 16);
+  world->Find("Projector")->GetComponent<Camera>()->SetTargetTexture(target);
+  world->Find("Screen")->GetComponent<MeshRenderer>()->SharedMaterial()->mainTexture = target;
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), {255, 0, 0, 255}));  // the model in the middle of the picture
+  EXPECT_TRUE(ColorNear(Pixel(53, 33), {255, 255, 0, 255}));  // its background near the corner
+  EXPECT_TRUE(ColorNear(Pixel(5, 5), {0, 0, 255, 255}));     // the main camera's background
+}
+
+TEST_F(GlRendererTest, ChangedAssetsAreUploadedAgainAndDestroyedOnesFreed) {
+  Scene(kOrthoCamera);
+  auto mesh = MeshPrimitives::Quad(Vector2(0.5f));
+  auto picture = std::make_shared<Texture2D>();
+  ASSERT_TRUE(picture->LoadImage(Png(1, 1, {255, 0, 0, 255})));
+  auto material = std::make_shared<Material>();
+  material->shader = ShaderKind::Unlit;
+  material->mainTexture = picture;
+  GameObject* shape = GameObject::Create("Shape");
+  shape->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+  shape->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), {255, 0, 0, 255}));
+  EXPECT_EQ(renderer->Assets().Count(), 2u);
+
+  for (Vector3& v : mesh->vertices) v.x += 0.75f;
+  mesh->RecalculateBounds();
+  ASSERT_TRUE(picture->LoadImage(Png(1, 1, {0, 255, 0, 255})));
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), {0, 0, 255, 255}));
+  EXPECT_TRUE(ColorNear(Pixel(125, 60), {0, 255, 0, 255}));
+
+  Destroy(shape);
+  mesh.reset();
+  material.reset();
+  picture.reset();
+  Draw();
+  EXPECT_EQ(renderer->Assets().Count(), 0u);
+}
+
+TEST_F(GlRendererTest, MeshesWithBrokenArraysAreSkippedWithOneWarning) {
+  LogCapture log;
+  Scene(kOrthoCamera);
+  auto broken = std::make_shared<Mesh>();
+  broken->name = "Broken";
+  broken->vertices = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+  broken->triangles = {0, 1, 7};
+  GameObject* shape = GameObject::Create("Shape");
+  shape->AddComponent<MeshFilter>()->SetSharedMesh(broken);
+  shape->AddComponent<MeshRenderer>();
+  Draw();
+  Draw();
+  EXPECT_EQ(log.Count("Mesh 'Broken' is not drawn: a triangle index is out of range"), 1);
+  EXPECT_TRUE(ColorNear(Pixel(90, 65), {0, 0, 255, 255}));
+}
+
+TEST_F(GlRendererTest, AntiAliasingSmoothsEdges) {
+  const auto scene = [this] {
+    Scene(std::string(kOrthoCamera) + R"(, {"name": "Box", "transform": {"rotation": [0, 0, 30]}, "components": [
+        {"type": "MeshFilter", "mesh": {"primitive": "box"}}, {"type": "MeshRenderer", "materials": [{"shader": "Unlit"}]}]})");
+  };
+  const auto partial = [this] {
+    int n = 0;
+    for (const Color32& p : pixels) n += p.r > 0 && p.r < 255;
+    return n;
+  };
+  scene();
+  Draw();
+  EXPECT_EQ(partial(), 0);
+  QualitySettings::SetAntiAliasing(4);
+  Draw();
+  EXPECT_GT(partial(), 50);
+}
+
+TEST_F(GlRendererTest, OpenGlEsContextDrawsTheSamePicture) {
+  const auto drawScene = [this] {
+    Scene(R"({"name": "Camera", "transform": {"position": [0, 1, -4], "rotation": [10, 0, 0]}, "components": [{"type": "Camera"}]},
+             {"name": "Sun", "transform": {"rotation": [40, 30, 0]}, "components": [{"type": "Light"}]},
+             {"name": "Ball", "components": [{"type": "MeshFilter", "mesh": {"primitive": "sphere"}},
+               {"type": "MeshRenderer", "materials": [{"shader": "Lit", "color": "#3050d0"}]}]},
+             {"name": "Glass", "transform": {"position": [0.3, 0, -1]}, "components": [{"type": "MeshFilter", "mesh": {"primitive": "quad"}},
+               {"type": "MeshRenderer", "materials": [{"shader": "Transparent", "color": [1, 1, 0, 0.5]}]}]},
+             {"name": "Wire", "components": [{"type": "LineRenderer", "positions": [[-2, 1, 0], [0, 1.5, 0], [2, 1, 0]],
+               "startWidth": 0.05, "endWidth": 0.2, "endColor": [1, 0.5, 0, 1]}]})");
+    Draw();
+  };
+  drawScene();
+  ASSERT_FALSE(Gl::IsEs());
+  const std::vector<Color32> core = pixels;
+  Open(true);
+  ASSERT_TRUE(Gl::IsEs());
+  drawScene();
+  int different = 0;
+  for (std::size_t i = 0; i < pixels.size(); ++i)
+    different += !ColorNear(pixels[i], core[i], 1);
+  EXPECT_EQ(different, 0);
+}
+
+}  // namespace
