@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -79,6 +80,11 @@ class World {
   // The returned id removes it.
   int AddSystem(FramePhase phase, std::function<void()> step);
   void RemoveSystem(int id);
+
+  // Per-world state of an engine part (the UI's canvases and dispatcher, a physics scene):
+  // made with T(World&) on first use and kept until the world's objects are gone.
+  template <class T>
+  T& Module();
 
   Clock& clock() { return timeClock; }
   const Clock& clock() const { return timeClock; }
@@ -194,7 +200,15 @@ class World {
   World* previousWorld = nullptr;
   bool quitRequested = false;
   bool quitCallbacksRun = false;
+  std::map<std::type_index, std::shared_ptr<void>> modules;
 };
+
+template <class T>
+T& World::Module() {
+  std::shared_ptr<void>& slot = modules[std::type_index(typeid(T))];
+  if (!slot) slot = std::make_shared<T>(*this);
+  return *static_cast<T*>(slot.get());
+}
 
 template <class F>
 void World::ForEachComponent(bool includeInactive, F&& f) const {
