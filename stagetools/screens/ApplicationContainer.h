@@ -23,6 +23,7 @@ class ApplicationContainer : public Engine::Component {
   float ConvertUsedUnitsToPixels(float units) const;
   float ConvertPixelsToUsedUnits(int pixels) const;
   float TargetY() const { return targetY; }
+  void SetUnitType(UnitType value) { unitType = value; }
 
   void Awake() override;
   void Update() override;
