@@ -34,6 +34,9 @@ class Component : public Object {
   void SetEnabled(bool value);
   // Enabled, on an object active in hierarchy, and not yet destroyed.
   bool IsActiveAndEnabled() const;
+  // OnEnable has been delivered and OnDisable has not (false before the creation callbacks
+  // of an object being built, and inside OnDisable).
+  bool IsLive() const { return liveEnabled; }
 
   template <class T>
   T* GetComponent() const;

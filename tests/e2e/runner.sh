@@ -20,7 +20,7 @@ grep -q "content folder not found: /nonexistent" "$data/err" || fail "missing co
 "$proud" --headless --screen 12x --content "$content" 2>/dev/null
 [ $? -eq 2 ] || fail "bad option"
 
-printf '0.5 key Escape\n1.0 quit\n' >"$data/quit.script"
+printf '1.0 quit\n' >"$data/quit.script"
 "$proud" --headless --seconds 10 --script "$data/quit.script" --content "$content" --data-dir "$data" 2>"$data/log" ||
   fail "scripted quit: exit $?"
 grep -q "Stopped after 60 frames" "$data/log" || fail "scripted quit: $(cat "$data/log")"

@@ -1,4 +1,6 @@
 #pragma once
+#include <mutex>
+#include <condition_variable>
 // A real HTTP server on 127.0.0.1 with a free port, running on its own thread while the
 // object lives, and a pump that drives the HTTP client until a condition holds.
 #include <httplib.h>
@@ -94,6 +96,33 @@ class StalledListener {
   int listener = -1;
   int filler = -1;
   int port = 0;
+};
+
+// A response body that sends its first `head` bytes and then holds the connection until
+// Release() (or 5 s) before dropping it: a download that stalls half-way.
+class StallingBody {
+ public:
+  ~StallingBody() { Release(); }
+  void Serve(httplib::Response& res, const std::string& body, std::size_t head, const char* type) {
+    res.set_content_provider(body.size(), type, [this, &body, head](size_t offset, size_t, httplib::DataSink& sink) {
+      if (offset == 0) return sink.write(body.data(), head);
+      std::unique_lock lock(mutex);
+      release.wait_for(lock, std::chrono::seconds(5), [this] { return released; });
+      return false;
+    });
+  }
+  void Release() {
+    {
+      std::lock_guard lock(mutex);
+      released = true;
+    }
+    release.notify_all();
+  }
+
+ private:
+  std::mutex mutex;
+  std::condition_variable release;
+  bool released = false;
 };
 
 }  // namespace TestSupport

@@ -6,6 +6,9 @@
 #include "stagetools/core/GlobalEvents.h"
 #include "stagetools/core/Locale.h"
 #include "stagetools/core/Settings.h"
+#include "stagetools/utils/LocalizableText.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
 using namespace StageTools::Core;
@@ -102,6 +105,19 @@ TEST_F(CoreServicesTest, SettingsCacheAndBooleans) {
   EXPECT_FLOAT_EQ(Settings::GetFloat("Volume"), 0.5f);
   EXPECT_EQ(Settings::GetString("Name"), "behind the back");
   EXPECT_EQ(Settings::Locale(), "cs");
+}
+
+TEST_F(CoreServicesTest, LocalizableTextFillsItsTextOnceAtCreation) {
+  Resource("Locale/cs.xml", "<Locale><Menu.Title>Elektrárny</Menu.Title></Locale>");
+  dir.Write("content/scenes/Menu.json", R"({"objects": [
+    {"name": "Title", "transform": {"type": "RectTransform"},
+     "components": [{"type": "Text"}, {"type": "LocalizableText", "key": "Menu.Title"}]},
+    {"name": "Missing", "transform": {"type": "RectTransform"},
+     "components": [{"type": "Text"}, {"type": "LocalizableText", "key": "Menu.Nothing"}]},
+    {"name": "NoText", "components": [{"type": "LocalizableText", "key": "Menu.Title"}]}]})");
+  ASSERT_TRUE(world->LoadScene("Menu"));
+  EXPECT_EQ(world->Find("Title")->GetComponent<Engine::Text>()->GetText(), "Elektrárny");
+  EXPECT_EQ(world->Find("Missing")->GetComponent<Engine::Text>()->GetText(), "[Menu.Nothing]");
 }
 
 }  // namespace

@@ -82,30 +82,16 @@ class FileDownloaderTest : public ::testing::Test {
     });
     s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
       ++requests;
-      res.set_content_provider(kBodySize, "application/octet-stream",
-                               [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                 if (offset == 0) return sink.write(Body().data(), 1024 * 1024 + 10);
-                                 std::unique_lock lock(stallMutex);
-                                 stallRelease.wait_for(lock, std::chrono::seconds(5), [this] { return released; });
-                                 return false;
-                               });
+      stall.Serve(res, Body(), 1024 * 1024 + 10, "application/octet-stream");
     });
     server.Start();
   }
 
-  void TearDown() override {
-    {
-      std::lock_guard lock(stallMutex);
-      released = true;
-    }
-    stallRelease.notify_all();
-  }
+  void TearDown() override { stall.Release(); }
 
   TempFolder dir;
   std::atomic<int> requests{0};
-  std::mutex stallMutex;
-  std::condition_variable stallRelease;
-  bool released = false;
+  TestSupport::StallingBody stall;
   TestSupport::TestHttpServer server;  // stopped first: its handlers use the members above
 };
 

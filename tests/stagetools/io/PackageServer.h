@@ -52,23 +52,13 @@ class PackageServerTest : public TestSupport::EngineTest {
                                });
     });
     s.Get("/packages/stall.zip", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content_provider(baseZip.size(), "application/zip",
-                               [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                 if (offset == 0) return sink.write(baseZip.data(), 1024 * 1024 + 10);
-                                 std::unique_lock lock(stallMutex);
-                                 stallRelease.wait_for(lock, std::chrono::seconds(5), [this] { return released; });
-                                 return false;
-                               });
+      stall.Serve(res, baseZip, 1024 * 1024 + 10, "application/zip");
     });
     server.Start();
   }
 
   void TearDown() override {
-    {
-      std::lock_guard lock(stallMutex);
-      released = true;
-    }
-    stallRelease.notify_all();
+    stall.Release();
     EngineTest::TearDown();
   }
 
@@ -96,9 +86,7 @@ class PackageServerTest : public TestSupport::EngineTest {
 
   std::mutex countMutex;
   std::map<std::string, int> requests;
-  std::mutex stallMutex;
-  std::condition_variable stallRelease;
-  bool released = false;
+  TestSupport::StallingBody stall;
 
  protected:
   TestSupport::TestHttpServer server;  // stopped first: its handlers use the members above

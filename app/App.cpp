@@ -1,0 +1,227 @@
+#include "app/App.h"
+
+#include <limits>
+
+#include "app/AppData.h"
+#include "app/Canvas3D.h"
+#include "app/Preloader.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Platform.h"
+#include "platform/engine/World.h"
+#include "platform/services/HostingPage.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "stagetools/core/Settings.h"
+#include "stagetools/screens/ScreenUtils.h"
+#include "stagetools/utils/NumberFormat.h"
+#include "stagetools/utils/TextCase.h"
+
+namespace Game {
+
+PROUD_REGISTER_COMPONENT(Game::App, "App")
+
+using StageTools::Screens::ScreenUtils;
+using StageTools::Utils::FormatGeneral;
+
+void App::DeclareFields(Engine::FieldList& f) {
+  Component::DeclareFields(f);
+  f.Add("defaultMobileDpi", &App::defaultMobileDpi);
+  f.Add("defaultDesktopDpi", &App::defaultDesktopDpi);
+  f.Add("canvasScale", &App::canvasScale);
+  f.Add("obbLoader", &App::obbLoader);
+  f.Add("mainSceneName", &App::mainSceneName);
+  f.Add("packageName", &App::packageName);
+  f.Add("bundleVersionCode", &App::bundleVersionCode);
+  f.Add("usingObb", &App::usingObb);
+}
+
+namespace {
+Engine::Ref<App>& StoredInstance() {
+  static Engine::Ref<App> instance;
+  return instance;
+}
+bool IsEditor() { return Engine::Application::IsEditor(); }
+bool IsAndroidOrIos() {
+  const auto p = Engine::Application::Platform();
+  return p == Engine::RuntimePlatform::Android || p == Engine::RuntimePlatform::IPhonePlayer;
+}
+std::string ReachabilityText(Engine::NetworkReachability r) {
+  switch (r) {
+    case Engine::NetworkReachability::NotReachable: return "NotReachable";
+    case Engine::NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
+    default: return "ReachableViaLocalAreaNetwork";
+  }
+}
+}  // namespace
+
+App* App::Instance() {
+  if (!StoredInstance()) StoredInstance() = Engine::FindObjectOfType<App>();
+  return StoredInstance().Get();
+}
+
+bool App::SimulateMobile() { return Engine::World::Current().platform().simulateMobile; }
+void App::SetSimulateMobile(bool value) { Engine::World::Current().platform().simulateMobile = value; }
+bool App::SimulatePhone() { return Engine::World::Current().platform().simulatePhone; }
+void App::SetSimulatePhone(bool value) { Engine::World::Current().platform().simulatePhone = value; }
+
+bool App::Mobile() { return IsAndroidOrIos() || (IsEditor() && SimulateMobile()); }
+
+bool App::Phone() {
+  if (!Mobile()) return false;
+  return (IsEditor() && SimulatePhone()) || ScreenUtils::DiagonalInches() <= 6.5f;
+}
+
+int App::BundleVersionCode() { return Instance() ? Instance()->bundleVersionCode : 0; }
+std::string App::PackageName() { return Instance() ? Instance()->packageName : std::string(); }
+bool App::UsingObb() { return Instance() && Instance()->usingObb; }
+
+void App::Awake() {
+  StoredInstance() = this;
+  Engine::Log::Info("package name: " + packageName);
+  Engine::Log::Info("bundle version code: " + std::to_string(bundleVersionCode));
+  if (Engine::Application::Platform() == Engine::RuntimePlatform::IPhonePlayer) {
+    const int dpi = static_cast<int>(ScreenUtils::Dpi());
+    if (dpi == 264 || dpi == 132) defaultMobileDpi = 132;
+  }
+  Engine::Log::Info("Streaming Assets Path: " + Engine::Application::StreamingAssetsPath());
+  Engine::Log::Info("Android Bundle Version Code: " + std::to_string(bundleVersionCode));
+  Engine::DontDestroyOnLoad(&gameObject());
+  if (Engine::Application::Platform() != Engine::RuntimePlatform::WebGLPlayer)
+    Engine::Application::SetTargetFrameRate(60);
+  if (Mobile()) Engine::Display::SetFullScreen(true);
+  scenesHistory.clear();
+  currentSceneName.clear();
+  appData = std::make_unique<AppData>();
+  if (Engine::GameObject* canvas = Engine::World::Current().Find("CanvasUI"))
+    uiScaler = canvas->GetComponent<Engine::CanvasScaler>();
+  inputDispatcher = Engine::FindObjectOfType<Engine::EventSystem>();
+  screenManager = Engine::FindObjectOfType<AppScreenManager>();
+  preloader = Engine::FindObjectOfType<Game::Preloader>();
+  canvas3D = Engine::FindObjectOfType<Game::Canvas3D>();
+  if (canvas3D) canvas3D->Init();
+  if (screenManager) {
+    screenManager->SetTabletScreenNameSuffix("");
+    screenManager->SetTabletDiagonalLimit(std::numeric_limits<float>::max());
+  }
+  if (preloader) preloader->Hide(0);
+  SetCanvasScaleFromDpi();
+  SetDragThreshold();
+}
+
+void App::Start() {
+  Engine::Log::Info("Internet reachability: " + ReachabilityText(Engine::Application::InternetReachability()));
+  if (obbLoader) obbLoader->SetActive(false);
+  if (Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer)
+    Engine::HostingPage::Call("appStartedCallback");
+  LoadScene(mainSceneName, false, "");
+}
+
+void App::Update() {
+  const auto p = Engine::Application::Platform();
+  const bool backKey = p == Engine::RuntimePlatform::Android || p == Engine::RuntimePlatform::WindowsEditor ||
+                       p == Engine::RuntimePlatform::OSXEditor || p == Engine::RuntimePlatform::WindowsPlayer;
+  if (backKey && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Back();
+}
+
+void App::OnApplicationQuit() { StageTools::Core::Settings::ForceSave(); }
+
+void App::LoadScene(const std::string& sceneName, bool saveToHistory, const std::string& sceneParam) {
+  if (saveToHistory && !currentSceneName.empty()) scenesHistory.push_back(currentSceneName);
+  currentSceneName = sceneName;
+  currentSceneParam = sceneParam;
+  StartRoutine(LoadSceneRoutine(sceneName));
+}
+
+Engine::Routine App::LoadSceneRoutine(std::string sceneName) {
+  if (preloader) {
+    if (preloaderFirstUsed) {
+      preloader->Show(0.2f);
+    } else {
+      preloader->Show(0);
+      preloaderFirstUsed = true;
+    }
+  }
+  co_await Engine::WaitForSeconds(0.3f);
+  OpenScreenForScene(sceneName);
+  co_await Engine::WaitForSeconds(0.1f);
+  if (canvas3D) canvas3D->Hide();
+  co_await Engine::WaitFor(Engine::World::Current().LoadSceneAsync(sceneName));
+  co_await Engine::WaitForSeconds(0.2f);
+  if (preloader && !preloader->CustomHideFlag()) preloader->Hide(0.3f);
+}
+
+void App::OpenScreenForScene(const std::string& sceneName) {
+  if (!screenManager) return;
+  const std::string screen = sceneName == "PuzzleGame" ? "" : "MainScreen";
+  screenManager->OpenScreen(std::make_shared<StageTools::Screens::OpenScreenParams>(screen), true, false);
+}
+
+void App::Back() {
+  if (scenesHistory.empty()) {
+    Engine::Log::Info("Quit");
+    Engine::Application::Quit();
+    return;
+  }
+  const std::string previous = scenesHistory.back();
+  scenesHistory.pop_back();
+  LoadScene(previous, false, "");
+}
+
+void App::OpenInstallScreen(bool loadScene) {
+  if (loadScene) Engine::World::Current().LoadScene("Install");
+  if (screenManager) {
+    screenManager->OpenScreen(std::make_shared<StageTools::Screens::OpenScreenParams>("InstallScreen"), true, false);
+    screenManager->ClearHistory();
+  }
+  scenesHistory.clear();
+}
+
+void App::OpenHomepageScreen() {
+  Engine::World::Current().LoadScene("Homepage");
+  if (screenManager) {
+    const std::string screen = Phone() ? "HomepageScreenPhone" : "HomepageScreen";
+    screenManager->OpenScreen(std::make_shared<StageTools::Screens::OpenScreenParams>(screen), true, false);
+    screenManager->ClearHistory();
+  }
+  scenesHistory.clear();
+}
+
+void App::StatsPage(const std::string& page) {
+  const std::string lower = StageTools::Utils::ToLower(page);
+  Engine::Log::Info("Stats page: " + lower);
+  Engine::HostingPage::Call("statsPage", {lower});
+}
+
+void App::SetCanvasScaleFromDpi() {
+  int reference = defaultDesktopDpi;
+  std::string caseName = "desktop";
+  if (Mobile()) {
+    if (IsAndroidOrIos()) {
+      reference = defaultMobileDpi;
+      canvasScale = ScreenUtils::Dpi() / static_cast<float>(defaultMobileDpi);
+      caseName = "mobile";
+    } else {
+      caseName = "simulated mobile";
+    }
+  }
+  canvasScale = UpdateCanvasScaleFromTabletDiagonal(canvasScale);
+  if (uiScaler) uiScaler->SetScaleFactor(canvasScale);
+  Engine::Log::Info("DPI: " + FormatGeneral(ScreenUtils::Dpi()) + "; Platform: " + caseName +
+                    "; Default Platform DPI: " + std::to_string(reference) + "; Scale: " + FormatGeneral(canvasScale));
+}
+
+float App::UpdateCanvasScaleFromTabletDiagonal(float scale) const {
+  if (!Mobile()) return scale;
+  const float diagonal = ScreenUtils::DiagonalInches();
+  if (diagonal >= 9) return scale;
+  return scale * (diagonal >= 8 ? 0.9f : 0.8f);
+}
+
+void App::SetDragThreshold() {
+  if (inputDispatcher) inputDispatcher->SetPixelDragThreshold(static_cast<int>(ScreenUtils::Dpi() * 0.1f));
+}
+
+}  // namespace Game

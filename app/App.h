@@ -1,0 +1,89 @@
+#pragma once
+// The single application object: device classes, start-up, scene loading behind the
+// preloader with a history of visited scenes, the back action and display scaling.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+
+namespace Engine {
+class CanvasScaler;
+class EventSystem;
+class GameObject;
+}  // namespace Engine
+
+namespace Game {
+
+class AppData;
+class AppScreenManager;
+class Canvas3D;
+class Preloader;
+
+class App : public Engine::Component {
+ public:
+  // The live App, found by type when none is known; none without the shell.
+  static App* Instance();
+  static bool Mobile();
+  static bool Desktop() { return !Mobile(); }
+  static bool Phone();
+  static bool SimulateMobile();
+  static void SetSimulateMobile(bool value);
+  static bool SimulatePhone();
+  static void SetSimulatePhone(bool value);
+  static int BundleVersionCode();
+  static std::string PackageName();
+  static bool UsingObb();
+
+  const std::string& CurrentSceneName() const { return currentSceneName; }
+  const std::string& CurrentSceneParam() const { return currentSceneParam; }
+  const std::vector<std::string>& ScenesHistory() const { return scenesHistory; }
+  float CanvasScale() const { return canvasScale; }
+  AppData* GetAppData() const { return appData.get(); }
+  Engine::CanvasScaler* UiScaler() const { return uiScaler.Get(); }
+  Engine::EventSystem* InputDispatcher() const { return inputDispatcher.Get(); }
+  AppScreenManager* ScreenManager() const { return screenManager.Get(); }
+  Game::Preloader* Preloader() const { return preloader.Get(); }
+  Game::Canvas3D* Canvas3D() const { return canvas3D.Get(); }
+
+  void LoadScene(const std::string& sceneName, bool saveToHistory, const std::string& sceneParam);
+  void Back();
+  void OpenInstallScreen(bool loadScene);
+  void OpenHomepageScreen();
+  static void StatsPage(const std::string& page);
+  void SetCanvasScaleFromDpi();
+  void SetDragThreshold();
+  float UpdateCanvasScaleFromTabletDiagonal(float scale) const;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+  static void DeclareFields(Engine::FieldList& fields);
+
+ private:
+  Engine::Routine LoadSceneRoutine(std::string sceneName);
+  void OpenScreenForScene(const std::string& sceneName);
+
+  int defaultMobileDpi = 132;
+  int defaultDesktopDpi = 96;
+  float canvasScale = 1;
+  Engine::Ref<Engine::GameObject> obbLoader;
+  std::string mainSceneName;
+  std::string packageName;
+  int bundleVersionCode = 100;
+  bool usingObb = false;
+
+  std::unique_ptr<AppData> appData;
+  Engine::Ref<Engine::CanvasScaler> uiScaler;
+  Engine::Ref<Engine::EventSystem> inputDispatcher;
+  Engine::Ref<AppScreenManager> screenManager;
+  Engine::Ref<Game::Preloader> preloader;
+  Engine::Ref<Game::Canvas3D> canvas3D;
+  std::vector<std::string> scenesHistory;
+  std::string currentSceneName;
+  std::string currentSceneParam;
+  bool preloaderFirstUsed = false;
+};
+
+}  // namespace Game

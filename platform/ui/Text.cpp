@@ -1,0 +1,130 @@
+#include "platform/ui/Text.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Engine {
+
+PROUD_REGISTER_COMPONENT(Engine::Text, "Text")
+
+void Text::DeclareFields(FieldList& f) {
+  Graphic::DeclareFields(f);
+  f.AddProperty("text", &Text::GetText, &Text::SetText);
+  f.AddProperty("font", &Text::FontPath, &Text::SetFontPath);
+  f.AddProperty("fontStyle", &Text::GetFontStyle, &Text::SetFontStyle);
+  f.AddProperty("fontSize", &Text::FontSize, &Text::SetFontSize);
+  f.AddProperty("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing);
+  f.AddProperty("alignment", &Text::Alignment, &Text::SetAlignment);
+  f.AddProperty("horizontalOverflow", &Text::HorizontalOverflow, &Text::SetHorizontalOverflow);
+  f.AddProperty("verticalOverflow", &Text::VerticalOverflow, &Text::SetVerticalOverflow);
+}
+
+void Text::Changed() {
+  layoutValid = false;
+  preferredWidth = -1;
+  SetLayoutDirty();
+}
+
+void Text::SetText(const std::string& value) {
+  if (value == text) return;
+  text = value;
+  codepointsValid = false;
+  Changed();
+}
+
+void Text::SetFontPath(const std::string& value) {
+  if (value == fontPath) return;
+  fontPath = value;
+  fontResolved = false;
+  Changed();
+}
+
+void Text::SetFontStyle(FontStyle value) {
+  if (value == fontStyle) return;
+  fontStyle = value;
+  fontResolved = false;
+  Changed();
+}
+
+void Text::SetFontSize(int value) {
+  if (value == fontSize) return;
+  fontSize = value;
+  Changed();
+}
+
+void Text::SetLineSpacing(float value) {
+  if (value == lineSpacing) return;
+  lineSpacing = value;
+  Changed();
+}
+
+void Text::SetAlignment(TextAnchor value) {
+  if (value == alignment) return;
+  alignment = value;
+  Changed();
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode value) {
+  if (value == horizontalOverflow) return;
+  horizontalOverflow = value;
+  Changed();
+}
+
+void Text::SetVerticalOverflow(VerticalWrapMode value) {
+  if (value == verticalOverflow) return;
+  verticalOverflow = value;
+  Changed();
+}
+
+std::shared_ptr<Font> Text::GetFont() const {
+  if (fontResolved) return font;
+  static const char* const suffixes[] = {"", "-Bold", "-Oblique", "-BoldOblique"};
+  const char* suffix = suffixes[static_cast<int>(fontStyle) & 3];
+  font = *suffix ? Font::Load(fontPath + suffix, false) : nullptr;
+  if (!font) font = Font::Load(fontPath);
+  fontResolved = true;
+  return font;
+}
+
+TextSettings Text::Settings() const {
+  TextSettings s;
+  s.font = GetFont();
+  s.fontSize = static_cast<float>(fontSize);
+  s.lineSpacing = lineSpacing;
+  s.alignment = alignment;
+  s.horizontalOverflow = horizontalOverflow;
+  s.verticalOverflow = verticalOverflow;
+  if (!codepointsValid) {
+    codepoints = DecodeUtf8(text);
+    codepointsValid = true;
+  }
+  return s;
+}
+
+const TextLayout& Text::Layout() const {
+  const RectTransform* rect = GetRectTransform();
+  const Engine::Rect area = rect ? rect->GetRect() : Engine::Rect();
+  if (!layoutValid || !(area == layoutArea)) {
+    const TextSettings settings = Settings();
+    layout = TextGenerator::Layout(codepoints, settings, area);
+    layoutArea = area;
+    layoutValid = true;
+  }
+  return layout;
+}
+
+float Text::PreferredWidth() const {
+  if (preferredWidth < 0) {
+    const TextSettings settings = Settings();
+    preferredWidth = TextGenerator::PreferredWidth(codepoints, settings);
+  }
+  return preferredWidth;
+}
+
+float Text::PreferredHeight() const {
+  const TextSettings settings = Settings();
+  const RectTransform* rect = GetRectTransform();
+  return TextGenerator::PreferredHeight(codepoints, settings, rect ? rect->Width() : 0.0f);
+}
+
+}  // namespace Engine
