@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the application.
+# Installs what is missing, builds, and starts the application: in a window when a display is
+# available, otherwise rendered without one (SDL's offscreen driver) for 3 seconds into
+# out/proud.png.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target proud
-exec ./build/proud --headless --seconds 5 "$@"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/proud "$@"
+fi
+mkdir -p out
+echo "run.sh: no display (DISPLAY and WAYLAND_DISPLAY are unset): rendering 3 seconds offscreen into out/proud.png"
+SDL_VIDEODRIVER=offscreen ./build/proud --seconds 3 --screenshot out/proud.png "$@"
+echo "run.sh: the last frame is in $(pwd)/out/proud.png"

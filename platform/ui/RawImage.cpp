@@ -10,6 +10,7 @@ PROUD_REGISTER_COMPONENT(Engine::RawImage, "RawImage")
 void RawImage::DeclareFields(FieldList& f) {
   Graphic::DeclareFields(f);
   f.AddProperty("texture", &RawImage::TexturePath, &RawImage::SetTexturePath);
+  f.Add("renderTexture", &RawImage::renderTexture);
 }
 
 void RawImage::SetTexture(std::shared_ptr<Picture> value) {
@@ -24,10 +25,11 @@ void RawImage::SetTexturePath(const std::string& path) {
 
 void RawImage::SetNativeSize() {
   RectTransform* rect = GetRectTransform();
-  if (!texture || !rect) return;
+  if ((!texture && !renderTexture) || !rect) return;
+  const int width = renderTexture ? renderTexture->Width() : texture->Width();
+  const int height = renderTexture ? renderTexture->Height() : texture->Height();
   rect->SetAnchorMax(rect->AnchorMin());
-  rect->SetSizeDelta({static_cast<float>(texture->Width()) * uvRect.Width(),
-                      static_cast<float>(texture->Height()) * uvRect.Height()});
+  rect->SetSizeDelta({static_cast<float>(width) * uvRect.Width(), static_cast<float>(height) * uvRect.Height()});
 }
 
 }  // namespace Engine

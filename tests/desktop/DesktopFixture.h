@@ -2,6 +2,7 @@
 // A world with an offscreen desktop window (SDL's offscreen driver, Mesa EGL) and the OpenGL
 // renderer: draw a frame, then read its pixels.
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include <cstdlib>
 #include <memory>
@@ -81,6 +82,17 @@ class DesktopTest : public EngineTest {
   std::unique_ptr<Engine::GlRenderer> renderer;
   std::vector<Engine::Color32> pixels;
 };
+
+// PNG bytes of 8-bit RGBA pixels given top row first.
+inline std::string Png(int width, int height, const std::vector<unsigned char>& rgba) {
+  std::string png;
+  stbi_write_png_to_func(
+      [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<char*>(data), static_cast<std::size_t>(size));
+      },
+      &png, width, height, 4, rgba.data(), width * 4);
+  return png;
+}
 
 // Channels within tolerance of the expected ones (alpha ignored).
 inline ::testing::AssertionResult ColorNear(const Engine::Color32& actual, const Engine::Color32& expected,

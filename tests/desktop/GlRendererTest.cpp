@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stb/stb_image_write.h>
-
 #include "DesktopFixture.h"
 #include "platform/backends/gl/GlFunctions.h"
 #include "platform/engine/GameObject.h"
@@ -18,6 +16,7 @@
 
 using namespace Engine;
 using TestSupport::ColorNear;
+using TestSupport::Png;
 
 namespace {
 
@@ -31,16 +30,6 @@ std::string Box(const std::string& name, const std::string& position, const std:
   return R"({"name": ")" + name + R"(", "transform": {"position": )" + position +
          R"(}, "components": [{"type": "MeshFilter", "mesh": {"primitive": "box", "size": )" + size +
          R"(}}, {"type": "MeshRenderer", "materials": [)" + material + "]}]}";
-}
-
-std::string Png(int width, int height, const std::vector<unsigned char>& rgbaTopRowFirst) {
-  std::string png;
-  stbi_write_png_to_func(
-      [](void* out, void* data, int size) {
-        static_cast<std::string*>(out)->append(static_cast<char*>(data), static_cast<std::size_t>(size));
-      },
-      &png, width, height, 4, rgbaTopRowFirst.data(), width * 4);
-  return png;
 }
 
 constexpr Color32 kWhite{255, 255, 255, 255};

@@ -7,6 +7,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Picture.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +37,17 @@ Entry& EntryFor(std::unordered_map<const void*, Entry>& map, const std::shared_p
     entry.owner = asset;
   }
   return entry;
+}
+
+// Uploads 8-bit RGBA rows (bottom row first) with their mipmaps into the bound texture;
+// returns the number of levels.
+int UploadRgba(int width, int height, const void* pixels) {
+  Gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  Gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  Gl::GenerateMipmap(GL_TEXTURE_2D);
+  const int levels = MipLevels(width, height);
+  Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  return levels;
 }
 
 std::unique_ptr<GlMeshBuffers> Upload(const Mesh& source) {
@@ -126,21 +138,34 @@ GLuint GlAssets::TextureOf(const std::shared_ptr<Texture>& texture, int mipLimit
   }
   auto picture = std::dynamic_pointer_cast<Texture2D>(texture);
   if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return WhiteTexture();
-  PictureEntry& entry = EntryFor(pictures, picture);
+  TextureEntry& entry = EntryFor(textures, picture);
   if (!entry.texture) entry.texture = std::make_unique<GlTexture>();
   Gl::BindTexture(GL_TEXTURE_2D, entry.texture->id);
   if (entry.version != picture->Version()) {
-    Gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    Gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture->Width(), picture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   picture->Pixels().data());
-    Gl::GenerateMipmap(GL_TEXTURE_2D);
-    entry.levels = MipLevels(picture->Width(), picture->Height());
+    entry.levels = UploadRgba(picture->Width(), picture->Height(), picture->Pixels().data());
     entry.version = picture->Version();
     entry.mipLimit = -1;
   }
   if (entry.mipLimit != mipLimit) {
     Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::clamp(mipLimit, 0, entry.levels - 1));
     entry.mipLimit = mipLimit;
+  }
+  return entry.texture->id;
+}
+
+GLuint GlAssets::TextureOf(const std::shared_ptr<Picture>& picture) {
+  if (!picture || picture->Width() <= 0 || picture->Height() <= 0) return WhiteTexture();
+  PictureEntry& entry = EntryFor(pictures, picture);
+  if (!entry.texture) {
+    entry.texture = std::make_unique<GlTexture>();
+    Gl::BindTexture(GL_TEXTURE_2D, entry.texture->id);
+    // Pictures keep their top row first; textures start at the bottom.
+    const auto stride = static_cast<std::size_t>(picture->Width()) * 4;
+    std::vector<std::uint8_t> rows(picture->Pixels().size());
+    for (std::size_t y = 0; y < static_cast<std::size_t>(picture->Height()); ++y)
+      std::copy_n(picture->Pixels().begin() + static_cast<std::ptrdiff_t>(y * stride), stride,
+                  rows.end() - static_cast<std::ptrdiff_t>((y + 1) * stride));
+    UploadRgba(picture->Width(), picture->Height(), rows.data());
   }
   return entry.texture->id;
 }
@@ -183,6 +208,7 @@ GlFramebuffer* GlAssets::Target(const std::shared_ptr<RenderTexture>& texture) {
 
 void GlAssets::Sweep() {
   std::erase_if(meshes, [](const auto& item) { return item.second.owner.expired(); });
+  std::erase_if(textures, [](const auto& item) { return item.second.owner.expired(); });
   std::erase_if(pictures, [](const auto& item) { return item.second.owner.expired(); });
   std::erase_if(targets, [](const auto& item) { return item.second.owner.expired(); });
 }

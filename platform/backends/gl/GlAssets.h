@@ -15,6 +15,7 @@ class Mesh;
 class Texture;
 class Texture2D;
 class RenderTexture;
+class Picture;
 
 // Vertex layout of meshes: position, normal, uv, colour (attribute locations 0..3).
 struct GlMeshBuffers {
@@ -43,6 +44,8 @@ class GlAssets {
   // The texture to sample: a picture's, a render texture's colour (or depth); a white pixel
   // for none or a picture without pixels. mipLimit drops that many mipmap levels of pictures.
   GLuint TextureOf(const std::shared_ptr<Texture>& texture, int mipLimit);
+  // A UI picture's texture (pictures never change); a white pixel for none.
+  GLuint TextureOf(const std::shared_ptr<Picture>& picture);
   // The framebuffer a camera renders into; none when the driver cannot make it (reported once).
   GlFramebuffer* Target(const std::shared_ptr<RenderTexture>& texture);
   GLuint WhiteTexture();
@@ -50,7 +53,7 @@ class GlAssets {
   // Frees the GPU objects of destroyed assets.
   void Sweep();
   // How many assets have GPU objects.
-  std::size_t Count() const { return meshes.size() + pictures.size() + targets.size(); }
+  std::size_t Count() const { return meshes.size() + textures.size() + pictures.size() + targets.size(); }
 
  private:
   struct MeshEntry {
@@ -58,11 +61,15 @@ class GlAssets {
     int version = -1;
     std::unique_ptr<GlMeshBuffers> buffers;  // none when the mesh cannot be drawn
   };
-  struct PictureEntry {
+  struct TextureEntry {
     std::weak_ptr<Texture2D> owner;
     int version = -1;
     int mipLimit = -1;
     int levels = 1;
+    std::unique_ptr<GlTexture> texture;
+  };
+  struct PictureEntry {
+    std::weak_ptr<Picture> owner;
     std::unique_ptr<GlTexture> texture;
   };
   struct TargetEntry {
@@ -72,6 +79,7 @@ class GlAssets {
   };
 
   std::unordered_map<const void*, MeshEntry> meshes;
+  std::unordered_map<const void*, TextureEntry> textures;
   std::unordered_map<const void*, PictureEntry> pictures;
   std::unordered_map<const void*, TargetEntry> targets;
   std::unique_ptr<GlTexture> white;

@@ -14,7 +14,6 @@ bool Load(Loader loader);
 #define PROUD_GL_FUNCTIONS(X)                                               \
   X(PFNGLGETSTRINGPROC, GetString)                                          \
   X(PFNGLGETINTEGERVPROC, GetIntegerv)                                      \
-  X(PFNGLGETERRORPROC, GetError)                                            \
   X(PFNGLVIEWPORTPROC, Viewport)                                            \
   X(PFNGLSCISSORPROC, Scissor)                                              \
   X(PFNGLENABLEPROC, Enable)                                                \
@@ -29,7 +28,6 @@ bool Load(Loader loader);
   X(PFNGLFRONTFACEPROC, FrontFace)                                          \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                        \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                                      \
-  X(PFNGLREADBUFFERPROC, ReadBuffer)                                        \
   X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                                      \
   X(PFNGLFINISHPROC, Finish)                                                \
   X(PFNGLGENBUFFERSPROC, GenBuffers)                                        \
@@ -42,7 +40,6 @@ bool Load(Loader loader);
   X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                              \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)              \
   X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                      \
-  X(PFNGLVERTEXATTRIB4FPROC, VertexAttrib4f)                                \
   X(PFNGLDRAWARRAYSPROC, DrawArrays)                                        \
   X(PFNGLDRAWELEMENTSPROC, DrawElements)                                    \
   X(PFNGLCREATESHADERPROC, CreateShader)                                    \
@@ -61,7 +58,6 @@ bool Load(Loader loader);
   X(PFNGLUSEPROGRAMPROC, UseProgram)                                        \
   X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                        \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                                          \
-  X(PFNGLUNIFORM1FPROC, Uniform1f)                                          \
   X(PFNGLUNIFORM1FVPROC, Uniform1fv)                                        \
   X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                        \
   X(PFNGLUNIFORM4FVPROC, Uniform4fv)                                        \

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/backends/gl/GlFunctions.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
@@ -14,9 +15,13 @@
 
 namespace Engine {
 
-GlRenderer::GlRenderer() : scene(assets) {}
+GlRenderer::GlRenderer() : scene(assets, spriteProgram, sprites), ui(assets, spriteProgram, sprites) {}
 
-bool GlRenderer::Initialise(std::string& error) { return scene.Initialise(error); }
+bool GlRenderer::Initialise(std::string& error) {
+  if (!spriteProgram.Build(error) || !scene.Initialise(error)) return false;
+  ui.Initialise();
+  return true;
+}
 
 GLuint GlRenderer::ScreenFramebuffer(int width, int height) {
   int samples = QualitySettings::AntiAliasing();
@@ -56,6 +61,7 @@ void GlRenderer::Render(World& world, int width, int height) {
   Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   scene.BeginFrame(world);
+  ui.BeginFrame(world);
   const std::vector<Camera*> cameras = Camera::AllCameras();
   // Textures first, so that the screen's cameras show this frame's pictures.
   for (Camera* camera : cameras)
@@ -63,6 +69,9 @@ void GlRenderer::Render(World& world, int width, int height) {
   for (Camera* camera : cameras)
     if (!camera->TargetTexture()) RenderCamera(*camera, screen);
 
+  Gl::BindFramebuffer(GL_FRAMEBUFFER, screen);
+  ui.DrawOverlays(width, height);
+  ui.DrawCursor(width, height, world.input().State().mousePosition);
   Gl::Disable(GL_SCISSOR_TEST);
   if (screen != 0) {
     Gl::BindFramebuffer(GL_READ_FRAMEBUFFER, screen);
@@ -88,6 +97,8 @@ void GlRenderer::RenderCamera(Camera& camera, GLuint screen) {
   Gl::Scissor(x0, y0, x1 - x0, y1 - y0);
   Gl::Enable(GL_SCISSOR_TEST);
   scene.DrawCamera(camera);
+  ui.DrawForCamera(camera, Rect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                                static_cast<float>(y1 - y0)));
   Gl::Disable(GL_SCISSOR_TEST);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a world's frame into the current OpenGL context: cameras that render into textures
-// first, then the screen's cameras, each in depth order, into their viewport rectangles.
+// first, then the screen's cameras, each in depth order, into their viewport rectangles (the
+// 3D scene, then the canvases in the scene); then the overlay canvases and a software cursor.
 // With anti-aliasing on (QualitySettings) the screen is drawn multisampled and resolved.
 #include <memory>
 #include <string>
@@ -9,6 +10,9 @@
 #include "platform/backends/gl/GlAssets.h"
 #include "platform/backends/gl/GlFramebuffer.h"
 #include "platform/backends/gl/GlSceneRenderer.h"
+#include "platform/backends/gl/GlSpriteBuffer.h"
+#include "platform/backends/gl/GlSpriteProgram.h"
+#include "platform/backends/gl/GlUiRenderer.h"
 #include "platform/math/Types.h"
 
 namespace Engine {
@@ -28,6 +32,7 @@ class GlRenderer {
   // Writes the screen as PNG; false with the reason logged.
   bool WriteScreenshot(const std::string& path, int width, int height);
   GlAssets& Assets() { return assets; }
+  GlGlyphAtlas& Atlas() { return ui.Atlas(); }
 
  private:
   void RenderCamera(Camera& camera, GLuint screen);
@@ -35,7 +40,10 @@ class GlRenderer {
   GLuint ScreenFramebuffer(int width, int height);
 
   GlAssets assets;
+  GlSpriteProgram spriteProgram;
+  GlSpriteBuffer sprites;
   GlSceneRenderer scene;
+  GlUiRenderer ui;
   GlFramebuffer multisampled;
 };
 

@@ -42,30 +42,10 @@ ViewPoint ViewOf(const Camera& camera) {
 
 }  // namespace
 
-BlendMode BlendModeOf(const Material& material) {
-  switch (material.shader) {
-    case ShaderKind::Transparent:
-    case ShaderKind::Line: return BlendMode::Alpha;
-    case ShaderKind::Particle: return BlendMode::Additive;
-    default: return BlendMode::Opaque;
-  }
-}
-
-void ApplyBlendMode(BlendMode mode) {
-  if (mode == BlendMode::Opaque) {
-    Gl::Disable(GL_BLEND);
-    Gl::DepthMask(GL_TRUE);
-    return;
-  }
-  Gl::Enable(GL_BLEND);
-  Gl::DepthMask(GL_FALSE);
-  // Coverage accumulates in alpha either way, so render textures keep a usable alpha.
-  if (mode == BlendMode::Alpha) Gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  else Gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-GlSceneRenderer::GlSceneRenderer(GlAssets& a)
+GlSceneRenderer::GlSceneRenderer(GlAssets& a, GlSpriteProgram& program, GlSpriteBuffer& buffer)
     : assets(a),
+      spriteProgram(program),
+      sprites(buffer),
       defaultMaterial(MakeMaterial(ShaderKind::Lit)),
       defaultLineMaterial(MakeMaterial(ShaderKind::Line)),
       defaultParticleMaterial(MakeMaterial(ShaderKind::Particle)) {}
@@ -78,7 +58,6 @@ GlSceneRenderer::~GlSceneRenderer() {
 bool GlSceneRenderer::Initialise(std::string& error) {
   using namespace GlShaderSources;
   if (!meshProgram.Build(kMeshVertex, kMeshFragment, {"aPosition", "aNormal", "aUv", "aColor"}, error) ||
-      !spriteProgram.Build(kSpriteVertex, kSpriteFragment, {"aPosition", "aUv", "aColor"}, error) ||
       !skyProgram.Build(kSkyVertex, kSkyFragment, {}, error))
     return false;
   const auto& m = meshProgram;
@@ -86,8 +65,6 @@ bool GlSceneRenderer::Initialise(std::string& error) {
           m.Uniform("uColor"),      m.Uniform("uTexture"),      m.Uniform("uLit"),
           m.Uniform("uOpaque"),     m.Uniform("uAmbient"),      m.Uniform("uLightCount"),
           m.Uniform("uLightVector"), m.Uniform("uLightColor"),  m.Uniform("uLightRange")};
-  const auto& s = spriteProgram;
-  sprite = {s.Uniform("uViewProjection"), s.Uniform("uColor"), s.Uniform("uTexture"), s.Uniform("uAlphaTexture")};
   const auto& k = skyProgram;
   sky = {k.Uniform("uInverseViewProjection"), k.Uniform("uTextured"),     k.Uniform("uTexture"),
          k.Uniform("uTint"),                  k.Uniform("uSkyColor"),     k.Uniform("uHorizonColor"),
@@ -120,10 +97,10 @@ void GlSceneRenderer::BeginFrame(World& world) {
 void GlSceneRenderer::DrawCamera(const Camera& camera) {
   const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
   switch (camera.ClearFlags()) {
-    case CameraClearFlags::Skybox:
+    case CameraClearFlags::Skybox:  // the sky comes after the opaque meshes, where they left room
+    case CameraClearFlags::Depth:
       Gl::DepthMask(GL_TRUE);
       Gl::Clear(GL_DEPTH_BUFFER_BIT);
-      DrawSky(camera, viewProjection);
       break;
     case CameraClearFlags::SolidColor: {
       const Color& c = camera.BackgroundColor();
@@ -132,10 +109,6 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
       Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       break;
     }
-    case CameraClearFlags::Depth:
-      Gl::DepthMask(GL_TRUE);
-      Gl::Clear(GL_DEPTH_BUFFER_BIT);
-      break;
     case CameraClearFlags::Nothing: break;
   }
 
@@ -148,12 +121,10 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
   const Vector3 eye = camera.transform().Position();
   const Vector3 forward = camera.transform().Forward();
   const auto distanceOf = [&](const Vector3& point) { return glm::dot(point - eye, forward); };
+  opaque.clear();
   blended.clear();
   spriteVertices.clear();
 
-  // Opaque meshes now, blended ones for later.
-  UseMeshProgram(viewProjection);
-  ApplyBlendMode(BlendMode::Opaque);
   for (MeshRenderer* renderer : meshRenderers) {
     if (!OnMask(*renderer, camera)) continue;
     const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
@@ -164,10 +135,18 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
     const Matrix4x4 model = renderer->transform().LocalToWorldMatrix();
     for (const auto& slot : renderer->SharedMaterials()) {
       const Material& material = slot ? *slot : *defaultMaterial;
-      if (BlendModeOf(material) == BlendMode::Opaque) DrawMesh(*buffers, model, material, true);
-      else blended.push_back({distanceOf(bounds.Center()), &material, buffers, model, 0, 0});
+      (BlendModeOf(material) == BlendMode::Opaque ? opaque : blended)
+          .push_back({distanceOf(bounds.Center()), &material, buffers, model, 0, 0});
     }
   }
+
+  // Opaque meshes from the nearest (hidden pixels are not shaded), slots of one renderer in
+  // their order; then the sky behind them.
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
+  UseMeshProgram(viewProjection);
+  ApplyBlendMode(BlendMode::Opaque);
+  for (const Draw& draw : opaque) DrawMesh(*draw.mesh, draw.model, *draw.material, true);
+  if (camera.ClearFlags() == CameraClearFlags::Skybox) DrawSky(viewProjection);
 
   const ViewPoint view = ViewOf(camera);
   for (LineRenderer* line : lineRenderers) {
@@ -192,10 +171,9 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
   }
   if (blended.empty()) return;
 
-  std::stable_sort(blended.begin(), blended.end(),
-                   [](const BlendedDraw& a, const BlendedDraw& b) { return a.distance > b.distance; });
+  std::stable_sort(blended.begin(), blended.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
   sprites.Upload(spriteVertices);
-  for (const BlendedDraw& draw : blended) {
+  for (const Draw& draw : blended) {
     ApplyBlendMode(BlendModeOf(*draw.material));
     if (draw.mesh) {
       Gl::Enable(GL_CULL_FACE);
@@ -204,11 +182,7 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
     } else {
       // Ribbons and billboards are seen from both sides.
       Gl::Disable(GL_CULL_FACE);
-      spriteProgram.Use();
-      Gl::UniformMatrix4fv(sprite.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-      Gl::Uniform1i(sprite.texture, 0);
-      Gl::Uniform1i(sprite.alphaTexture, 0);
-      SetColor(sprite.color, draw.material->color);
+      spriteProgram.Use(viewProjection, draw.material->color);
       BindTexture(*draw.material);
       sprites.Bind();
       sprites.Draw(draw.first, draw.count);
@@ -218,10 +192,11 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
   Gl::BindVertexArray(0);
 }
 
-void GlSceneRenderer::DrawSky(const Camera& camera, const Matrix4x4& viewProjection) {
-  Gl::Disable(GL_DEPTH_TEST);
+void GlSceneRenderer::DrawSky(const Matrix4x4& viewProjection) {
+  // On the far plane: only where no mesh was drawn.
   Gl::Disable(GL_CULL_FACE);
   ApplyBlendMode(BlendMode::Opaque);
+  Gl::DepthMask(GL_FALSE);
   skyProgram.Use();
   Gl::UniformMatrix4fv(sky.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
   const RenderSettingsData& settings = RenderSettings::Current();
@@ -239,6 +214,8 @@ void GlSceneRenderer::DrawSky(const Camera& camera, const Matrix4x4& viewProject
   Gl::BindVertexArray(emptyVertexArray);
   Gl::DrawArrays(GL_TRIANGLES, 0, 3);
   Gl::BindVertexArray(0);
+  Gl::DepthMask(GL_TRUE);
+  Gl::Enable(GL_CULL_FACE);
 }
 
 void GlSceneRenderer::UseMeshProgram(const Matrix4x4& viewProjection) {

@@ -1,6 +1,6 @@
 #pragma once
-// Draws what a camera sees of the 3D scene into the bound framebuffer: the sky, opaque meshes,
-// then the blended ones (transparent meshes, line ribbons, particle billboards) from the
+// Draws what a camera sees of the 3D scene into the bound framebuffer: opaque meshes from the
+// nearest, the sky behind them, then the blended ones (transparent meshes, line ribbons, particle billboards) from the
 // farthest to the nearest. Only objects on layers of the camera's culling mask and inside its
 // view are drawn. Triangles going round clockwise on screen are front faces.
 #include <memory>
@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/backends/gl/GlAssets.h"
+#include "platform/backends/gl/GlBlendMode.h"
 #include "platform/backends/gl/GlProgram.h"
 #include "platform/backends/gl/GlSpriteBuffer.h"
+#include "platform/backends/gl/GlSpriteProgram.h"
 #include "platform/math/Types.h"
 
 namespace Engine {
@@ -22,18 +24,13 @@ class LineRenderer;
 class ParticleSystem;
 class Light;
 
-// Blending of a material kind; opaque ones write depth.
-enum class BlendMode { Opaque, Alpha, Additive };
-BlendMode BlendModeOf(const Material& material);
-void ApplyBlendMode(BlendMode mode);
-
 class GlSceneRenderer {
  public:
-  explicit GlSceneRenderer(GlAssets& assets);
+  GlSceneRenderer(GlAssets& assets, GlSpriteProgram& spriteProgram, GlSpriteBuffer& sprites);
   ~GlSceneRenderer();
   GlSceneRenderer(const GlSceneRenderer&) = delete;
   GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
-  // Builds the programs (needs the current context); false with the reason.
+  // Builds its programs (needs the current context); false with the reason.
   bool Initialise(std::string& error);
   // Collects the world's renderers and lights for this frame.
   void BeginFrame(World& world);
@@ -45,14 +42,11 @@ class GlSceneRenderer {
     GLint model, normalMatrix, viewProjection, color, texture, lit, opaque, ambient, lightCount, lightVector,
         lightColor, lightRange;
   };
-  struct SpriteUniforms {
-    GLint viewProjection, color, texture, alphaTexture;
-  };
   struct SkyUniforms {
     GLint inverseViewProjection, textured, texture, tint, skyColor, horizonColor, groundColor;
   };
-  // A blended draw, sorted by its distance along the camera's forward.
-  struct BlendedDraw {
+  // A draw, sorted by its distance along the camera's forward.
+  struct Draw {
     float distance;
     const Material* material;
     const GlMeshBuffers* mesh;  // none: sprites
@@ -60,17 +54,17 @@ class GlSceneRenderer {
     std::size_t first, count;  // sprite vertices
   };
 
-  void DrawSky(const Camera& camera, const Matrix4x4& viewProjection);
+  void DrawSky(const Matrix4x4& viewProjection);
   void UseMeshProgram(const Matrix4x4& viewProjection);
   void DrawMesh(const GlMeshBuffers& mesh, const Matrix4x4& model, const Material& material, bool opaque);
   void BindTexture(const Material& material);
 
   GlAssets& assets;
-  GlProgram meshProgram, spriteProgram, skyProgram;
+  GlSpriteProgram& spriteProgram;
+  GlSpriteBuffer& sprites;
+  GlProgram meshProgram, skyProgram;
   MeshUniforms mesh{};
-  SpriteUniforms sprite{};
   SkyUniforms sky{};
-  GlSpriteBuffer sprites;
   GLuint emptyVertexArray = 0;
   GLuint repeatSampler = 0;
 
@@ -79,7 +73,7 @@ class GlSceneRenderer {
   std::vector<ParticleSystem*> particleSystems;
   std::vector<Light*> lights;
   std::vector<SpriteVertex> spriteVertices;
-  std::vector<BlendedDraw> blended;
+  std::vector<Draw> opaque, blended;
   int mipLimit = 0;
   std::shared_ptr<Material> defaultMaterial, defaultLineMaterial, defaultParticleMaterial;
 };

@@ -100,7 +100,7 @@ void main() {
   vec4 nearPoint = uInverseViewProjection * vec4(corner, -1.0, 1.0);
   vec4 farPoint = uInverseViewProjection * vec4(corner, 1.0, 1.0);
   vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
-  gl_Position = vec4(corner, 0.0, 1.0);
+  gl_Position = vec4(corner, 1.0, 1.0);  // on the far plane
 }
 )";
 

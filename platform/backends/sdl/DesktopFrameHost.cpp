@@ -37,6 +37,7 @@ float DesktopFrameHost::FrameTime() {
 }
 
 void DesktopFrameHost::EndFrame(World& world) {
+  cursor.Update();
   renderer.Render(world, window.Width(), window.Height());
   if (options.screenshotFile.empty()) window.Swap();
 }

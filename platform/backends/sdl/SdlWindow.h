@@ -2,7 +2,8 @@
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context (or OpenGL ES 3.0, the
 // API the web build has). It turns SDL's events into the engine's input (pointer y counted
 // from the bottom, touches with small finger ids), follows resizes, focus changes and reports
-// the window's close.
+// the window's close. SDL's multi-gesture events are made from the same fingers: the engine
+// reads pinches and twists from the touches themselves, so they add nothing.
 #include <SDL.h>
 
 #include <map>

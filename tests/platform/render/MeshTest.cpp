@@ -80,6 +80,15 @@ TEST(MeshPrimitives, RecalculatedNormalsOfASphereAreItsRadialDirections) {
   }
 }
 
+TEST(Mesh, RecalculationsAndMarkChangedCountVersions) {
+  Mesh mesh;
+  const int start = mesh.Version();
+  mesh.RecalculateBounds();
+  mesh.RecalculateNormals();
+  mesh.MarkChanged();
+  EXPECT_EQ(mesh.Version(), start + 3);
+}
+
 class MeshContentTest : public TestSupport::EngineTest {
  protected:
   MeshFilter* LoadFilter(const std::string& meshJson) {

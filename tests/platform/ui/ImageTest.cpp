@@ -57,6 +57,9 @@ TEST_F(ImageTest, SpritesComeFromContentPicturesWithTheirPixelSize) {
   raw->SetTexturePath("Icons/Turbine");
   raw->SetNativeSize();
   EXPECT_EQ(RectTransformOf(*raw)->Size(), Vector2(64, 32));
+  raw->SetRenderTexture(std::make_shared<RenderTexture>(128, 96));  // shown in place of the picture
+  raw->SetNativeSize();
+  EXPECT_EQ(RectTransformOf(*raw)->Size(), Vector2(128, 96));
 
   LogCapture log;
   image->SetSpritePath("Icons/Missing");
