@@ -70,7 +70,7 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationQuit() {}
-  virtual void OnApplicationFocus(bool focused) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
   // Hierarchy notifications.
   virtual void OnTransformParentChanged() {}
   virtual void OnTransformChildrenChanged() {}
