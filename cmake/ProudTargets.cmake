@@ -3,6 +3,10 @@
 set(PROUD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
 if(PROUD_WERROR)
   list(APPEND PROUD_WARNINGS -Werror)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 reports std::string copies at -O3 as overlapping (a known false positive).
+    list(APPEND PROUD_WARNINGS -Wno-error=restrict)
+  endif()
 endif()
 
 # Every layer sees the whole source tree and every third-party library. Layers do not link

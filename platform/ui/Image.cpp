@@ -16,7 +16,7 @@ PROUD_REGISTER_COMPONENT(Engine::Image, "Image")
 void Image::DeclareFields(FieldList& f) {
   Graphic::DeclareFields(f);
   f.AddProperty("sprite", &Image::SpritePath, &Image::SetSpritePath);
-  f.Add("type", &Image::type);
+  f.Add("imageType", &Image::type);
   f.Add("fillMethod", &Image::fillMethod);
   f.AddProperty("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
   f.Add("fillOrigin", &Image::fillOrigin);
