@@ -4,6 +4,7 @@
 
 #include "app/AppData.h"
 #include "app/Canvas3D.h"
+#include "app/InternetChecker.h"
 #include "app/Preloader.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/EventSystem.h"
 #include "stagetools/core/Settings.h"
 #include "stagetools/screens/ScreenUtils.h"
+#include "stagetools/ui/popups/PopupManager.h"
 #include "stagetools/utils/NumberFormat.h"
 #include "stagetools/utils/TextCase.h"
 
@@ -99,6 +101,7 @@ void App::Awake() {
     uiScaler = canvas->GetComponent<Engine::CanvasScaler>();
   inputDispatcher = Engine::FindObjectOfType<Engine::EventSystem>();
   screenManager = Engine::FindObjectOfType<AppScreenManager>();
+  popupManager = Engine::FindObjectOfType<StageTools::UI::Popups::PopupManager>();
   preloader = Engine::FindObjectOfType<Game::Preloader>();
   canvas3D = Engine::FindObjectOfType<Game::Canvas3D>();
   if (canvas3D) canvas3D->Init();
@@ -106,6 +109,7 @@ void App::Awake() {
     screenManager->SetTabletScreenNameSuffix("");
     screenManager->SetTabletDiagonalLimit(std::numeric_limits<float>::max());
   }
+  if (Desktop()) gameObject().AddComponent<InternetChecker>();
   if (preloader) preloader->Hide(0);
   SetCanvasScaleFromDpi();
   SetDragThreshold();

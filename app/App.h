@@ -13,6 +13,10 @@ class EventSystem;
 class GameObject;
 }  // namespace Engine
 
+namespace StageTools::UI::Popups {
+class PopupManager;
+}
+
 namespace Game {
 
 class AppData;
@@ -43,6 +47,7 @@ class App : public Engine::Component {
   Engine::CanvasScaler* UiScaler() const { return uiScaler.Get(); }
   Engine::EventSystem* InputDispatcher() const { return inputDispatcher.Get(); }
   AppScreenManager* ScreenManager() const { return screenManager.Get(); }
+  StageTools::UI::Popups::PopupManager* PopupManager() const { return popupManager.Get(); }
   Game::Preloader* Preloader() const { return preloader.Get(); }
   Game::Canvas3D* Canvas3D() const { return canvas3D.Get(); }
 
@@ -78,6 +83,7 @@ class App : public Engine::Component {
   Engine::Ref<Engine::CanvasScaler> uiScaler;
   Engine::Ref<Engine::EventSystem> inputDispatcher;
   Engine::Ref<AppScreenManager> screenManager;
+  Engine::Ref<StageTools::UI::Popups::PopupManager> popupManager;
   Engine::Ref<Game::Preloader> preloader;
   Engine::Ref<Game::Canvas3D> canvas3D;
   std::vector<std::string> scenesHistory;
