@@ -5,6 +5,9 @@
 #include "app/AppData.h"
 #include "app/Canvas3D.h"
 #include "app/InternetChecker.h"
+#include "app/content/MobileWebView.h"
+#include "app/obb/AndroidObbUtils.h"
+#include "app/obb/ObbInstaller.h"
 #include "app/Preloader.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -59,6 +62,9 @@ std::string ReachabilityText(Engine::NetworkReachability r) {
 }
 }  // namespace
 
+App::App() = default;
+App::~App() = default;
+
 App* App::Instance() {
   if (!StoredInstance()) StoredInstance() = Engine::FindObjectOfType<App>();
   return StoredInstance().Get();
@@ -104,6 +110,7 @@ void App::Awake() {
   popupManager = Engine::FindObjectOfType<StageTools::UI::Popups::PopupManager>();
   preloader = Engine::FindObjectOfType<Game::Preloader>();
   canvas3D = Engine::FindObjectOfType<Game::Canvas3D>();
+  obbInstaller = std::make_unique<Game::ObbInstaller>();
   if (canvas3D) canvas3D->Init();
   if (screenManager) {
     screenManager->SetTabletScreenNameSuffix("");
@@ -117,7 +124,19 @@ void App::Awake() {
 
 void App::Start() {
   Engine::Log::Info("Internet reachability: " + ReachabilityText(Engine::Application::InternetReachability()));
-  if (obbLoader) obbLoader->SetActive(false);
+  if (Engine::Application::Platform() == Engine::RuntimePlatform::Android && obbInstaller->UsingObb()) {
+    if (!obbInstaller->MainObbFileExists()) {
+      if (obbLoader) obbLoader->SetActive(false);
+      Engine::Log::Error("Nelze najit rozsirujici instalacni balicek OBB: " +
+                         AndroidObbUtils::GetMainObbFilepath(PackageName(), std::to_string(BundleVersionCode())));
+      Engine::Log::Info("Spustim proces pro stazeni balicku...");
+      OpenInstallScreen(false);
+      return;
+    }
+    if (!obbInstaller->ObbContentInstalled()) obbInstaller->Install();
+  } else if (obbLoader) {
+    obbLoader->SetActive(false);
+  }
   if (Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer)
     Engine::HostingPage::Call("appStartedCallback");
   LoadScene(mainSceneName, false, "");
@@ -128,6 +147,7 @@ void App::Update() {
   const bool backKey = p == Engine::RuntimePlatform::Android || p == Engine::RuntimePlatform::WindowsEditor ||
                        p == Engine::RuntimePlatform::OSXEditor || p == Engine::RuntimePlatform::WindowsPlayer;
   if (backKey && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Back();
+  if (obbInstaller && obbInstaller->UsingObb() && obbLoader) obbLoader->SetActive(obbInstaller->Installing());
 }
 
 void App::OnApplicationQuit() { StageTools::Core::Settings::ForceSave(); }
@@ -140,6 +160,7 @@ void App::LoadScene(const std::string& sceneName, bool saveToHistory, const std:
 }
 
 Engine::Routine App::LoadSceneRoutine(std::string sceneName) {
+  MobileWebView::CloseSharedWebView();
   if (preloader) {
     if (preloaderFirstUsed) {
       preloader->Show(0.2f);

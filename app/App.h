@@ -22,6 +22,7 @@ namespace Game {
 class AppData;
 class AppScreenManager;
 class Canvas3D;
+class ObbInstaller;
 class Preloader;
 
 class App : public Engine::Component {
@@ -50,6 +51,7 @@ class App : public Engine::Component {
   StageTools::UI::Popups::PopupManager* PopupManager() const { return popupManager.Get(); }
   Game::Preloader* Preloader() const { return preloader.Get(); }
   Game::Canvas3D* Canvas3D() const { return canvas3D.Get(); }
+  Game::ObbInstaller* ObbInstaller() const { return obbInstaller.get(); }
 
   void LoadScene(const std::string& sceneName, bool saveToHistory, const std::string& sceneParam);
   void Back();
@@ -60,6 +62,8 @@ class App : public Engine::Component {
   void SetDragThreshold();
   float UpdateCanvasScaleFromTabletDiagonal(float scale) const;
 
+  App();
+  ~App() override;
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -86,6 +90,7 @@ class App : public Engine::Component {
   Engine::Ref<StageTools::UI::Popups::PopupManager> popupManager;
   Engine::Ref<Game::Preloader> preloader;
   Engine::Ref<Game::Canvas3D> canvas3D;
+  std::unique_ptr<Game::ObbInstaller> obbInstaller;
   std::vector<std::string> scenesHistory;
   std::string currentSceneName;
   std::string currentSceneParam;
