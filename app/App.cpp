@@ -6,6 +6,8 @@
 #include "app/Canvas3D.h"
 #include "app/InternetChecker.h"
 #include "app/content/MobileWebView.h"
+#include "app/menu/Menu.h"
+#include "app/menu/MenuPhone.h"
 #include "app/obb/AndroidObbUtils.h"
 #include "app/obb/ObbInstaller.h"
 #include "app/Preloader.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/World.h"
+#include "platform/render/Cursor.h"
 #include "platform/services/HostingPage.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
@@ -159,6 +162,12 @@ void App::LoadScene(const std::string& sceneName, bool saveToHistory, const std:
   StartRoutine(LoadSceneRoutine(sceneName));
 }
 
+bool App::PopSceneHistory() {
+  if (scenesHistory.empty()) return false;
+  scenesHistory.pop_back();
+  return true;
+}
+
 Engine::Routine App::LoadSceneRoutine(std::string sceneName) {
   MobileWebView::CloseSharedWebView();
   if (preloader) {
@@ -185,6 +194,12 @@ void App::OpenScreenForScene(const std::string& sceneName) {
 }
 
 void App::Back() {
+  if (Desktop()) Engine::Cursor::SetCursor(nullptr, {0, 0}, Engine::CursorMode::Auto);
+  if (Phone()) {
+    if (auto* menuPhone = Engine::FindObjectOfType<MenuPhone>(); menuPhone && menuPhone->Back()) return;
+  } else if (auto* menu = Engine::FindObjectOfType<Menu>(); menu && menu->Back()) {
+    return;
+  }
   if (scenesHistory.empty()) {
     Engine::Log::Info("Quit");
     Engine::Application::Quit();

@@ -54,6 +54,8 @@ class App : public Engine::Component {
   Game::ObbInstaller* ObbInstaller() const { return obbInstaller.get(); }
 
   void LoadScene(const std::string& sceneName, bool saveToHistory, const std::string& sceneParam);
+  // Drops the most recent scene of the history; false when it was empty.
+  bool PopSceneHistory();
   void Back();
   void OpenInstallScreen(bool loadScene);
   void OpenHomepageScreen();

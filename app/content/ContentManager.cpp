@@ -1,6 +1,7 @@
 #include "app/content/ContentManager.h"
 
 #include "app/App.h"
+#include "app/ContentMapping.h"
 #include "app/content/ContentBase.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -148,6 +149,13 @@ void ContentManager::InitWithUrl(const std::string& url) {
   if (!currentContent) return;
   ResizeCurrentContent();
   currentContent->Init(std::any(page));
+}
+
+void ContentManager::InitWithContentMapping(const ContentMapping& entry) {
+  if (!entry.ContentClass.empty()) InitWithContentClass(entry.ContentClass);
+  else if (!entry.ConfigFile.empty()) InitWithConfigFile(entry.ConfigFile);
+  else if (entry.Url.empty()) Release();
+  else InitWithUrl(entry.Url);
 }
 
 }  // namespace Game

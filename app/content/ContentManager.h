@@ -10,6 +10,7 @@
 namespace Game {
 
 class ContentBase;
+class ContentMapping;
 class ContentTemplates;
 
 class ContentManager : public Engine::Component, public Engine::IRectTransformListener {
@@ -19,6 +20,8 @@ class ContentManager : public Engine::Component, public Engine::IRectTransformLi
   void InitWithContentClass(const std::string& contentClass);
   void InitWithConfigFile(const std::string& configFile);
   void InitWithUrl(const std::string& url);
+  // The entry's ContentClass, else its ConfigFile, else its Url, else an empty panel.
+  void InitWithContentMapping(const ContentMapping& entry);
   void Show();
   void Hide();
   // Releases and destroys the current content.
