@@ -18,6 +18,7 @@
 #include "platform/engine/Platform.h"
 #include "platform/engine/World.h"
 #include "platform/render/Cursor.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/services/HostingPage.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
@@ -233,6 +234,16 @@ void App::StatsPage(const std::string& page) {
   const std::string lower = StageTools::Utils::ToLower(page);
   Engine::Log::Info("Stats page: " + lower);
   Engine::HostingPage::Call("statsPage", {lower});
+}
+
+void App::SetHigQuality() {
+  Engine::QualitySettings::SetAntiAliasing(4);
+  Engine::QualitySettings::SetMasterTextureLimit(0);
+}
+
+void App::SetLowQuality() {
+  Engine::QualitySettings::SetAntiAliasing(0);
+  Engine::QualitySettings::SetMasterTextureLimit(1);
 }
 
 void App::SetCanvasScaleFromDpi() {

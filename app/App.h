@@ -60,6 +60,9 @@ class App : public Engine::Component {
   void OpenInstallScreen(bool loadScene);
   void OpenHomepageScreen();
   static void StatsPage(const std::string& page);
+  // Multisample anti-aliasing with 4 samples and full-size textures, or neither.
+  static void SetHigQuality();
+  static void SetLowQuality();
   void SetCanvasScaleFromDpi();
   void SetDragThreshold();
   float UpdateCanvasScaleFromTabletDiagonal(float scale) const;
