@@ -13,6 +13,7 @@
 #include "app/screens/MainScreen.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -145,6 +146,7 @@ void Menu::AnimateLabels(bool open, int from) {
 
 void Menu::OpenAtIndex(int index) {
   if (opened) return;
+  Engine::Log::Info("Menu content opened: " + menuButtons[static_cast<std::size_t>(index)]->ButtonType());
   if (backButton) {
     backButtonVisible = backButton->ActiveSelf();
     backButton->SetActive(true);
@@ -168,6 +170,7 @@ void Menu::DisplayContent() {
 
 void Menu::Close() {
   if (!opened) return;
+  Engine::Log::Info("Menu content closed");
   CancelInvoke();
   if (backButton) backButton->SetActive(backButtonVisible);
   if (contentManager) {
