@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/InternetChecker.h"
+#include "app/menu/Menu.h"
 #include "platform/engine/Resources.h"
 #include "support/EngineFixture.h"
 #include "support/TestHttpServer.h"
@@ -54,6 +56,9 @@ class AppContentTest : public TestSupport::EngineTest {
     config.androidMetrics.densityDpi = static_cast<int>(device.dpi);
     config.reachability = device.reachability;
     MakeWorld(config);
+    // Class-wide flags start as at program start.
+    Game::InternetChecker::internetAvailable = true;
+    Game::Menu::MenuOpened = false;
     ASSERT_TRUE(world->LoadScene(world->resources().BuildScenes().front()));
     Seconds(2);
   }

@@ -396,4 +396,25 @@ TEST_F(MainScreenTest, InfoTextTitleAndDetailScene) {
   EXPECT_EQ(App()->ScenesHistory(), (std::vector<std::string>{"Krajina"}));
 }
 
+TEST_F(MainScreenTest, SixQuickClicksOnTheLogoOpenTheDiagnostics) {
+  Start(DesktopPc);
+  Engine::GameObject* logo = Screen()->logo.Get();
+  Engine::Transform* panelTransform = Screen()->transform().Find("DebugPanel");
+  ASSERT_NE(panelTransform, nullptr);
+  Engine::GameObject* panel = &panelTransform->gameObject();
+  EXPECT_FALSE(panel->ActiveSelf());
+  for (int i = 0; i < 6; ++i) {
+    logo->SendMessage("ClickHandler");
+    Frames(6);
+  }
+  EXPECT_TRUE(panel->ActiveSelf());
+  EXPECT_TRUE(Screen()->transform().Find("Fps")->gameObject().ActiveSelf());
+  auto* aa = panel->transform().Find("AntiAliasing/Text")->gameObject().GetComponent<Engine::Text>();
+  EXPECT_EQ(aa->GetText(), "off");
+  panel->transform().Find("AntiAliasing")->gameObject().SendMessage("Switch");
+  EXPECT_EQ(aa->GetText(), "2x");
+  panel->SendMessage("DebugButtonClickHandler", std::string("4"));
+  EXPECT_FALSE(panel->ActiveSelf());
+}
+
 }  // namespace AppTests
