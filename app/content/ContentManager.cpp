@@ -28,9 +28,9 @@ bool InBrowser() { return Engine::Application::Platform() == RuntimePlatform::We
 // _desktop.
 std::string AboutVariant(const std::string& folder) {
   const auto p = Engine::Application::Platform();
-  const char* suffix = p == RuntimePlatform::WebGLPlayer                                       ? "_web"
+  const char* suffix = p == RuntimePlatform::WebGLPlayer                                     ? "_web"
                        : p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer ? "_mobile"
-                                                                                              : "_desktop";
+                                                                                             : "_desktop";
   return folder + "/about" + suffix + ".html";
 }
 }  // namespace

@@ -163,7 +163,8 @@ bool HtmlContent::HtmlFileExists(const std::string& relativeUrl) {
   // An address on the web is no file of the package.
   if (Platform() != RuntimePlatform::Android || !installer || IsAbsoluteAddress(relativeUrl)) return true;
   std::error_code ec;
-  return std::filesystem::is_regular_file(installer->ObbInstallPath() + "assets/" + ContentConfigPath + relativeUrl, ec);
+  return std::filesystem::is_regular_file(installer->ObbInstallPath() + "assets/" + ContentConfigPath + relativeUrl,
+                                          ec);
 }
 
 std::string HtmlContent::BuilWebViewdUrl(const std::string& relativeUrl) {
@@ -175,8 +176,7 @@ std::string HtmlContent::BuilWebViewdUrl(const std::string& relativeUrl) {
   } else if (Platform() == RuntimePlatform::Android) {
     if (ObbInstaller* installer = ExpansionInstaller())
       result = VerifyLocalUrl(installer->ObbInstallPath() + "assets/" + ContentConfigPath + relativeUrl);
-    else
-      result = "file:///android_asset/" + ContentConfigPath + relativeUrl;
+    else result = "file:///android_asset/" + ContentConfigPath + relativeUrl;
   } else {
     result = Engine::Application::StreamingAssetsPath() + "/" + ContentConfigPath + relativeUrl;
   }

@@ -57,9 +57,8 @@ MobileWebView::MobileWebView(Engine::RectTransform* rectTransform, bool blackBac
   CreateWebView(rectTransform);
   EmbeddedWebView* view = SharedWebView();
   view->SetBackgroundColor(blackBackground ? Engine::Color(0, 0, 0, 1) : Cream());
-  view->OnPageFinished.Add([this](EmbeddedWebView& v, int status, const std::string& url) {
-    PageLoadComplete(v, status, url);
-  }, this);
+  view->OnPageFinished.Add(
+      [this](EmbeddedWebView& v, int status, const std::string& url) { PageLoadComplete(v, status, url); }, this);
   view->OnMessageReceived.Add(
       [this](EmbeddedWebView& v, const Engine::WebViewMessage& message) { PageReceivedMessage(v, message); }, this);
   view->OnKeyCodeReceived.Add([this](EmbeddedWebView& v, int keyCode) { PageReceivedKeyCode(v, keyCode); }, this);

@@ -38,7 +38,8 @@ void WebGLHtmlContent::Resized(float newWidth, float newHeight) {
   Engine::RectTransform* own = RectTransform();
   Engine::RectTransform* screens =
       app && app->ScreenManager() ? Engine::RectTransformOf(*app->ScreenManager()) : nullptr;
-  const Engine::Vector2 position = own && screens ? SwitchToRectTransform(*own, *screens) * 2.0f : Engine::Vector2(0, 0);
+  const Engine::Vector2 position =
+      own && screens ? SwitchToRectTransform(*own, *screens) * 2.0f : Engine::Vector2(0, 0);
   width = newWidth;
   height = newHeight;
   x = position.x;

@@ -37,8 +37,7 @@ void Menu::DeclareFields(Engine::FieldList& f) {
 }
 
 bool NetworkContentUnreachable() {
-  if (App::Mobile())
-    return Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable;
+  if (App::Mobile()) return Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable;
   return !InternetChecker::internetAvailable;
 }
 
@@ -93,7 +92,8 @@ void Menu::SetContentId(const std::string& contentId) {
   if (!contentMappings.empty()) InternetChecker::StaticCheck();
   const float n = static_cast<float>(contentMappings.size());
   if (buttonsContainerRt)
-    buttonsContainerRt->SetSizeDelta({ColumnWidth, std::max(0.0f, MenuButton::IconSize * n + ButtonsSpacing * (n - 1))});
+    buttonsContainerRt->SetSizeDelta(
+        {ColumnWidth, std::max(0.0f, MenuButton::IconSize * n + ButtonsSpacing * (n - 1))});
   if (!menuButtonTemplate) return;
   for (const auto& entry : contentMappings) {
     Engine::GameObject* instance = Engine::Instantiate(&menuButtonTemplate->gameObject(), buttonsContainerRt.Get());
@@ -156,7 +156,8 @@ void Menu::OpenAtIndex(int index) {
   MainScreen::HideTitle();
   CancelInvoke();
   opened = true;
-  if (menuAnimatedContent) menuAnimatedContent->Open(ColumnWidth, -ButtonPitch() * static_cast<float>(index), RevealDelay);
+  if (menuAnimatedContent)
+    menuAnimatedContent->Open(ColumnWidth, -ButtonPitch() * static_cast<float>(index), RevealDelay);
   AnimateLabels(true, index);
   Invoke("DisplayContent", DisplayContentDelay, [this] { DisplayContent(); });
 }

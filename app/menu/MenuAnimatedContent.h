@@ -18,9 +18,9 @@ class MenuAnimatedContent : public Engine::Component {
  public:
   static constexpr float WidthTime = 0.5f;
   static constexpr float HeightTime = 0.3f;
-  static constexpr float OpenTime = 0.8f;   // WidthTime + HeightTime
+  static constexpr float OpenTime = 0.8f;  // WidthTime + HeightTime
   static constexpr float CloseTime = 0.8f;
-  static constexpr float BarHeight = 48;    // the height of a button
+  static constexpr float BarHeight = 48;  // the height of a button
 
   void Open(float positionX, float positionY, float delay);
   void Close(float positionX, float positionY);

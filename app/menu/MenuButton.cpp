@@ -36,9 +36,8 @@ std::string FindIconSprite(const std::vector<std::string>& iconSprites, const st
 }
 
 std::optional<Engine::Color> EntryColor(const ContentMapping& entry) {
-  return ColorUtils::HexToColor(entry.Color.empty()
-                                    ? StageTools::Core::Locale::GetString("MenuButton.Color." + entry.ButtonType)
-                                    : entry.Color);
+  return ColorUtils::HexToColor(
+      entry.Color.empty() ? StageTools::Core::Locale::GetString("MenuButton.Color." + entry.ButtonType) : entry.Color);
 }
 
 std::string EntryLabel(const ContentMapping& entry) {

@@ -121,8 +121,7 @@ void MenuPhone::Close() {
 }
 
 void MenuPhone::DisplayContent(const std::string& button) {
-  if (button == "Video" &&
-      Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable) {
+  if (button == "Video" && Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable) {
     if (MainScreen* screen = MainScreen::Current(); screen && screen->popup)
       screen->popup->Open(StageTools::Core::Locale::GetString("Popup.NetworkUnreachable"), "", nullptr);
     return;

@@ -52,17 +52,13 @@ void ObbInstaller::Install() {
   Engine::Log::Info("obbInstallPath: " + target);
   DeleteDirectory(target);
   unpacker = std::make_unique<StageTools::IO::ZipUnpacker>(archive, target);
-  unpacker->ArchiveUnpackProgress.Add(
-      [this](StageTools::IO::ArchiveUnpacker*, const std::string&, std::int32_t current, std::int32_t total) {
-        ProgressHandler(current, total);
-      },
-      this);
+  unpacker->ArchiveUnpackProgress.Add([this](StageTools::IO::ArchiveUnpacker*, const std::string&, std::int32_t current,
+                                             std::int32_t total) { ProgressHandler(current, total); },
+                                      this);
   unpacker->ArchiveUnpacked.Add([this](StageTools::IO::ArchiveUnpacker*) { SuccessHandler(); }, this);
-  unpacker->ArchiveUnpackFailed.Add(
-      [this](StageTools::IO::ArchiveUnpacker*, StageTools::IO::ArchiveUnpackError error, const std::string& message) {
-        FailureHandler(error, message);
-      },
-      this);
+  unpacker->ArchiveUnpackFailed.Add([this](StageTools::IO::ArchiveUnpacker*, StageTools::IO::ArchiveUnpackError error,
+                                           const std::string& message) { FailureHandler(error, message); },
+                                    this);
   unpacker->Unpack();
 }
 

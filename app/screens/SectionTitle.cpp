@@ -24,7 +24,8 @@ void SectionTitle::SetText(const std::string& value) {
   Engine::RectTransform* text = Engine::RectTransformOf(*titleText);
   Engine::RectTransform* badge = Engine::RectTransformOf(*this);
   if (!text || !badge) return;
-  text->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, Engine::LayoutUtility::GetPreferredWidth(*text));
+  text->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal,
+                                  Engine::LayoutUtility::GetPreferredWidth(*text));
   badge->SetSizeWithCurrentAnchors(Engine::RectTransform::Axis::Horizontal, text->Width() + Padding);
 }
 

@@ -9,10 +9,10 @@
 #include "app/content/MobileWebView.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
+#include "platform/math/ColorUtils.h"
 #include "platform/services/EmbeddedWebView.h"
 #include "platform/services/HostingPage.h"
 #include "platform/services/Xml.h"
-#include "platform/math/ColorUtils.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -34,8 +34,7 @@ class ConfigRecorder : public Game::ContentBase {
   void Init(const std::any& config) override {
     if (const auto* document = std::any_cast<Engine::XmlDocument>(&config))
       given = "document " + document->Root().AttributeOr("Title", "");
-    else
-      given = config.has_value() ? "something" : "none";
+    else given = config.has_value() ? "something" : "none";
     sizeAtInit = RectTransform()->Size();
   }
   std::string given;
@@ -133,7 +132,8 @@ TEST_F(ContentManagerTest, PageSubstitutionsAndContentClassesPerPlatform) {
       {RuntimePlatform::Android, false, "controls", "about_mobile", "about_mobile", "HtmlContent"},
       {RuntimePlatform::IPhonePlayer, false, "controls", "about_mobile", "about_mobile", "HtmlContent"},
       {RuntimePlatform::WebGLPlayer, false, "controls_desktop", "about_web", "about_web", "WebGLHtmlContent"},
-      {RuntimePlatform::WindowsPlayer, false, "controls_desktop", "about_desktop", "about_desktop", "DesktopHtmlContent"},
+      {RuntimePlatform::WindowsPlayer, false, "controls_desktop", "about_desktop", "about_desktop",
+       "DesktopHtmlContent"},
       {RuntimePlatform::OSXPlayer, false, "controls_desktop", "about_desktop", "about_desktop", "DesktopHtmlContent"},
       {RuntimePlatform::WindowsEditor, true, "controls", "about_desktop", "about_desktop", "DesktopHtmlContent"},
       {RuntimePlatform::WP8Player, false, "controls_desktop", "about_desktop", "about_desktop", "HtmlContent"},
@@ -146,7 +146,8 @@ TEST_F(ContentManagerTest, PageSubstitutionsAndContentClassesPerPlatform) {
     const std::string name = Engine::Application::PlatformName(c.kind);
     EXPECT_EQ(ContentManager::SubstitutePage("pages/Help/controls.html"), "pages/Help/" + c.controls + ".html") << name;
     EXPECT_EQ(ContentManager::SubstitutePage("pages/About/about.html"), "pages/About/" + c.about + ".html") << name;
-    EXPECT_EQ(ContentManager::SubstitutePage("pages/VESK_About/about.html"), "pages/VESK_About/" + c.veskAbout + ".html")
+    EXPECT_EQ(ContentManager::SubstitutePage("pages/VESK_About/about.html"),
+              "pages/VESK_About/" + c.veskAbout + ".html")
         << name;
     EXPECT_EQ(ContentManager::SubstitutePage("pages/Grid/balance.html"), "pages/Grid/balance.html");
     EXPECT_EQ(ContentManager::HtmlContentClass(), c.contentClass) << name;
@@ -284,7 +285,8 @@ TEST_F(ContentManagerTest, ConfigurationFilesAndContentClasses) {
   dir.Write("content/resources/Content/Configs/WrongRoot.xml", R"(<Page Class="ConfigRecorder"/>)");
   ContentManager* manager = Manager();
   auto* templates = Engine::FindObjectOfType<Game::ContentTemplates>(true);
-  auto* recorderTemplate = Engine::GameObject::CreateWith<Engine::RectTransform>("ConfigRecorder", &templates->transform());
+  auto* recorderTemplate =
+      Engine::GameObject::CreateWith<Engine::RectTransform>("ConfigRecorder", &templates->transform());
   templates->templates.push_back(recorderTemplate->AddComponent<ConfigRecorder>());
 
   manager->InitWithConfigFile("Recorded");
@@ -338,7 +340,8 @@ TEST_F(ContentManagerTest, TheBrowserBuildHandsPagesToTheHostingPage) {
   EXPECT_EQ(calls[n - 2].function, "resizeWebView");
   EXPECT_EQ(calls[n - 2].arguments, (Args{273.0, -0.0, 1007.0, 800.0}));
   EXPECT_EQ(calls[n - 1].function, "initWebView");
-  EXPECT_EQ(calls[n - 1].arguments, (Args{std::string("pages/About/about_web.html?redirect=0"), 273.0, -0.0, 1007.0, 800.0}));
+  EXPECT_EQ(calls[n - 1].arguments,
+            (Args{std::string("pages/About/about_web.html?redirect=0"), 273.0, -0.0, 1007.0, 800.0}));
 
   manager->RectTransform()->SetSizeDelta({-473, -100});  // the panel follows its rectangle
   calls = Engine::HostingPage::Calls();
@@ -368,7 +371,8 @@ class ExpansionContentTest : public ContentManagerTest {
 TEST_F(ExpansionContentTest, APageMissingFromTheUnpackedContentWaitsForTheUnpacking) {
   std::vector<TestSupport::ZipItem> items{TestSupport::ZipItem::File("assets/Content/pages/Grid/a b%.html", "<p>x</p>"),
                                           TestSupport::ZipItem::File("assets/bin/Data/level0", "binary")};
-  for (int i = 0; i < 20; ++i) items.push_back(TestSupport::ZipItem::File("assets/Content/pages/" + std::to_string(i), "x"));
+  for (int i = 0; i < 20; ++i)
+    items.push_back(TestSupport::ZipItem::File("assets/Content/pages/" + std::to_string(i), "x"));
   WritePackage(items);
   StartShell({RuntimePlatform::Android, 2560, 1600, 320, true});
   MarkInstalled();  // recorded as installed, but the page is not there
@@ -385,8 +389,8 @@ TEST_F(ExpansionContentTest, APageMissingFromTheUnpackedContentWaitsForTheUnpack
   ASSERT_TRUE(Unpacked());
   EXPECT_FALSE(Info()->gameObject().ActiveSelf());
   EXPECT_EQ(Info()->GetText(), "");
-  EXPECT_EQ(Loads(View()),
-            (std::vector<std::string>{"file://" + PersistentFolder() + "/obb/assets/Content/pages/Grid/a%20b%25.html"}));
+  EXPECT_EQ(Loads(View()), (std::vector<std::string>{"file://" + PersistentFolder() +
+                                                     "/obb/assets/Content/pages/Grid/a%20b%25.html"}));
   EXPECT_EQ(StageTools::Core::Settings::GetInt("InstalledObbVersion"), VersionCode);
   EXPECT_TRUE(std::filesystem::exists(PersistentFolder() + "/obb/assets/Content/pages/0"));
   EXPECT_FALSE(std::filesystem::exists(PersistentFolder() + "/obb/assets/bin"));
@@ -407,8 +411,9 @@ TEST_F(ExpansionContentTest, AnUnpackingErrorIsShownInThePanel) {
   Frames(30);
   ASSERT_TRUE(Unpacked());
   const std::string text = Info()->GetText();
-  EXPECT_TRUE(text.starts_with("Při rozbalování obsahu došlo k chybě.\n\nZkontrolujte prosím, zda-li máte dostatečné "
-                               "místo v úložišti vašeho tabletu.\n\nIOException; "))
+  EXPECT_TRUE(
+      text.starts_with("Při rozbalování obsahu došlo k chybě.\n\nZkontrolujte prosím, zda-li máte dostatečné "
+                       "místo v úložišti vašeho tabletu.\n\nIOException; "))
       << text;
   EXPECT_TRUE(Info()->gameObject().ActiveSelf());
   EXPECT_TRUE(Loads(View()).empty());

@@ -329,7 +329,8 @@ TEST_F(MainScreenTest, ADesktopWithoutAnyServerCountsAsOffline) {
 }
 
 TEST_F(MainScreenTest, TheNavigationPanelGoesBackSeveralScenes) {
-  for (const char* name : {"B", "C", "D"}) dir.Write(std::string("content/scenes/") + name + ".json", R"({"objects": []})");
+  for (const char* name : {"B", "C", "D"})
+    dir.Write(std::string("content/scenes/") + name + ".json", R"({"objects": []})");
   Start(Tablet);
   App()->LoadScene("B", true, "");
   Seconds(1);

@@ -55,13 +55,14 @@ TEST_F(MenuPhoneTest, PhonesShowATitleLineAndAMenuButtonInsteadOfTheColumn) {
   EXPECT_FALSE(screen->menu->gameObject().ActiveSelf());
   EXPECT_TRUE(Toggle()->ActiveSelf());
   EXPECT_FALSE(Grid()->gameObject().ActiveSelf());
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"O aplikaci", "Ovládání", "O výstavě", "Fotogalerie", "Zajímavosti",
-                                                "Video"}));
+  EXPECT_EQ(Labels(),
+            (std::vector<std::string>{"O aplikaci", "Ovládání", "O výstavě", "Fotogalerie", "Zajímavosti", "Video"}));
   EXPECT_EQ(Engine::ColorToHex(Tile(3)->background->GetColor()), "7B5B8F");
   EXPECT_EQ(Tile(0)->iconImage->SpritePath(), "Icons/Menu/About");
   EXPECT_EQ(Tile(0)->gameObject().Name(), "Tile");
   // The grid placed the tiles side by side.
-  EXPECT_NE(Engine::RectTransformOf(*Tile(0))->AnchoredPosition(), Engine::RectTransformOf(*Tile(1))->AnchoredPosition());
+  EXPECT_NE(Engine::RectTransformOf(*Tile(0))->AnchoredPosition(),
+            Engine::RectTransformOf(*Tile(1))->AnchoredPosition());
 }
 
 TEST_F(MenuPhoneTest, BackClosesTheContentFirstThenTheGridThenQuits) {
@@ -83,7 +84,8 @@ TEST_F(MenuPhoneTest, BackClosesTheContentFirstThenTheGridThenQuits) {
   EXPECT_TRUE(log.Contains("Content Manager URL: pages/Help/controls.html"));  // a phone is no desktop
   Frames(30);
   ASSERT_NE(Game::MobileWebView::SharedWebView(), nullptr);
-  EXPECT_EQ(Game::MobileWebView::SharedWebView()->Url(), "file:///android_asset/Content/pages/Help/controls.html?phone=1");
+  EXPECT_EQ(Game::MobileWebView::SharedWebView()->Url(),
+            "file:///android_asset/Content/pages/Help/controls.html?phone=1");
   EXPECT_TRUE(Grid()->Opened());  // the grid stays open under the content
   EXPECT_TRUE(Menu::MenuOpened);
 
@@ -146,9 +148,9 @@ TEST_F(MenuPhoneTest, PokusEntriesGetNoTileAndEmptyMenusNoToggle) {
 TEST_F(MenuPhoneTest, TheSectionMenuLeavesOutTheExperiment) {
   Start(Phone);
   MainScreen::SetContentId("Krajina");
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"Od elektrárny k zásuvce", "Přenosová soustava", "Proč vysoké napětí",
-                                                "Trafostanice v obci", "Výroba a spotřeba", "Frekvence 50 Hz",
-                                                "Video"}));
+  EXPECT_EQ(Labels(),
+            (std::vector<std::string>{"Od elektrárny k zásuvce", "Přenosová soustava", "Proč vysoké napětí",
+                                      "Trafostanice v obci", "Výroba a spotřeba", "Frekvence 50 Hz", "Video"}));
   MainScreen::SetContentId("Krajina");  // the same id keeps the tiles
   EXPECT_EQ(Grid()->MenuButtons().size(), 7u);
   MainScreen::SetContentId("");

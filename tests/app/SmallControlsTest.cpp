@@ -75,7 +75,8 @@ TEST_F(SmallControlsTest, ControlImageShowsTheDesktopPictureOnDesktopsOnly) {
     object->AddComponent<Engine::Image>();
     object->AddComponent<Game::ControlImage>()->desktop = "Icons/Mouse";
     object->SetActive(true);
-    EXPECT_EQ(object->GetComponent<Engine::Image>()->SpritePath(), kind == RuntimePlatform::Android ? "" : "Icons/Mouse");
+    EXPECT_EQ(object->GetComponent<Engine::Image>()->SpritePath(),
+              kind == RuntimePlatform::Android ? "" : "Icons/Mouse");
   }
 }
 
@@ -123,7 +124,8 @@ TEST_F(SmallControlsTest, QualityButtonTogglesHighAndLowQualityOnDesktops) {
 }
 
 TEST_F(SmallControlsTest, FitViewKeepsTheContentsAspectRatio) {
-  Engine::RectTransform* area = MakeRect("Area", MakeCanvas(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
+  Engine::RectTransform* area =
+      MakeRect("Area", MakeCanvas(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
   Engine::RectTransform* content = MakeRect("Content", area);
   area->gameObject().SetActive(false);
   auto* fit = area->gameObject().AddComponent<Game::FitView>();

@@ -46,7 +46,8 @@ TEST_F(EmbeddedWebViewTest, RecordsLoadsAndRaisesThePageEventsItIsGiven) {
   view->ReceiveMessage("proud://close?x=1&y=");
   view->ReceiveKeyCode(4);
   EXPECT_EQ(events, (std::vector<std::string>{"404 file:///a.html", "proud|close|1|", "key 4"}));
-  EXPECT_EQ(view->Requests(), (std::vector<std::string>{"CleanCache", "Load file:///a.html", "Load file:///b.html", "Stop"}));
+  EXPECT_EQ(view->Requests(),
+            (std::vector<std::string>{"CleanCache", "Load file:///a.html", "Load file:///b.html", "Stop"}));
 
   view->FollowLink("https://example.org/");  // inside the view unless links go out
   EXPECT_EQ(view->Url(), "https://example.org/");
