@@ -4,6 +4,12 @@
 
 #include "app/AppData.h"
 #include "app/Canvas3D.h"
+#include "app/InternetChecker.h"
+#include "app/content/MobileWebView.h"
+#include "app/menu/Menu.h"
+#include "app/menu/MenuPhone.h"
+#include "app/obb/AndroidObbUtils.h"
+#include "app/obb/ObbInstaller.h"
 #include "app/Preloader.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -11,11 +17,14 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Platform.h"
 #include "platform/engine/World.h"
+#include "platform/render/Cursor.h"
+#include "platform/render/QualitySettings.h"
 #include "platform/services/HostingPage.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "stagetools/core/Settings.h"
 #include "stagetools/screens/ScreenUtils.h"
+#include "stagetools/ui/popups/PopupManager.h"
 #include "stagetools/utils/NumberFormat.h"
 #include "stagetools/utils/TextCase.h"
 
@@ -56,6 +65,9 @@ std::string ReachabilityText(Engine::NetworkReachability r) {
   }
 }
 }  // namespace
+
+App::App() = default;
+App::~App() = default;
 
 App* App::Instance() {
   if (!StoredInstance()) StoredInstance() = Engine::FindObjectOfType<App>();
@@ -99,13 +111,16 @@ void App::Awake() {
     uiScaler = canvas->GetComponent<Engine::CanvasScaler>();
   inputDispatcher = Engine::FindObjectOfType<Engine::EventSystem>();
   screenManager = Engine::FindObjectOfType<AppScreenManager>();
+  popupManager = Engine::FindObjectOfType<StageTools::UI::Popups::PopupManager>();
   preloader = Engine::FindObjectOfType<Game::Preloader>();
   canvas3D = Engine::FindObjectOfType<Game::Canvas3D>();
+  obbInstaller = std::make_unique<Game::ObbInstaller>();
   if (canvas3D) canvas3D->Init();
   if (screenManager) {
     screenManager->SetTabletScreenNameSuffix("");
     screenManager->SetTabletDiagonalLimit(std::numeric_limits<float>::max());
   }
+  if (Desktop()) gameObject().AddComponent<InternetChecker>();
   if (preloader) preloader->Hide(0);
   SetCanvasScaleFromDpi();
   SetDragThreshold();
@@ -113,7 +128,19 @@ void App::Awake() {
 
 void App::Start() {
   Engine::Log::Info("Internet reachability: " + ReachabilityText(Engine::Application::InternetReachability()));
-  if (obbLoader) obbLoader->SetActive(false);
+  if (Engine::Application::Platform() == Engine::RuntimePlatform::Android && obbInstaller->UsingObb()) {
+    if (!obbInstaller->MainObbFileExists()) {
+      if (obbLoader) obbLoader->SetActive(false);
+      Engine::Log::Error("Nelze najit rozsirujici instalacni balicek OBB: " +
+                         AndroidObbUtils::GetMainObbFilepath(PackageName(), std::to_string(BundleVersionCode())));
+      Engine::Log::Info("Spustim proces pro stazeni balicku...");
+      OpenInstallScreen(false);
+      return;
+    }
+    if (!obbInstaller->ObbContentInstalled()) obbInstaller->Install();
+  } else if (obbLoader) {
+    obbLoader->SetActive(false);
+  }
   if (Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer)
     Engine::HostingPage::Call("appStartedCallback");
   LoadScene(mainSceneName, false, "");
@@ -124,6 +151,7 @@ void App::Update() {
   const bool backKey = p == Engine::RuntimePlatform::Android || p == Engine::RuntimePlatform::WindowsEditor ||
                        p == Engine::RuntimePlatform::OSXEditor || p == Engine::RuntimePlatform::WindowsPlayer;
   if (backKey && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Back();
+  if (obbInstaller && obbInstaller->UsingObb() && obbLoader) obbLoader->SetActive(obbInstaller->Installing());
 }
 
 void App::OnApplicationQuit() { StageTools::Core::Settings::ForceSave(); }
@@ -135,7 +163,14 @@ void App::LoadScene(const std::string& sceneName, bool saveToHistory, const std:
   StartRoutine(LoadSceneRoutine(sceneName));
 }
 
+bool App::PopSceneHistory() {
+  if (scenesHistory.empty()) return false;
+  scenesHistory.pop_back();
+  return true;
+}
+
 Engine::Routine App::LoadSceneRoutine(std::string sceneName) {
+  MobileWebView::CloseSharedWebView();
   if (preloader) {
     if (preloaderFirstUsed) {
       preloader->Show(0.2f);
@@ -160,6 +195,12 @@ void App::OpenScreenForScene(const std::string& sceneName) {
 }
 
 void App::Back() {
+  if (Desktop()) Engine::Cursor::SetCursor(nullptr, {0, 0}, Engine::CursorMode::Auto);
+  if (Phone()) {
+    if (auto* menuPhone = Engine::FindObjectOfType<MenuPhone>(); menuPhone && menuPhone->Back()) return;
+  } else if (auto* menu = Engine::FindObjectOfType<Menu>(); menu && menu->Back()) {
+    return;
+  }
   if (scenesHistory.empty()) {
     Engine::Log::Info("Quit");
     Engine::Application::Quit();
@@ -193,6 +234,16 @@ void App::StatsPage(const std::string& page) {
   const std::string lower = StageTools::Utils::ToLower(page);
   Engine::Log::Info("Stats page: " + lower);
   Engine::HostingPage::Call("statsPage", {lower});
+}
+
+void App::SetHigQuality() {
+  Engine::QualitySettings::SetAntiAliasing(4);
+  Engine::QualitySettings::SetMasterTextureLimit(0);
+}
+
+void App::SetLowQuality() {
+  Engine::QualitySettings::SetAntiAliasing(0);
+  Engine::QualitySettings::SetMasterTextureLimit(1);
 }
 
 void App::SetCanvasScaleFromDpi() {

@@ -13,11 +13,16 @@ class EventSystem;
 class GameObject;
 }  // namespace Engine
 
+namespace StageTools::UI::Popups {
+class PopupManager;
+}
+
 namespace Game {
 
 class AppData;
 class AppScreenManager;
 class Canvas3D;
+class ObbInstaller;
 class Preloader;
 
 class App : public Engine::Component {
@@ -43,18 +48,27 @@ class App : public Engine::Component {
   Engine::CanvasScaler* UiScaler() const { return uiScaler.Get(); }
   Engine::EventSystem* InputDispatcher() const { return inputDispatcher.Get(); }
   AppScreenManager* ScreenManager() const { return screenManager.Get(); }
+  StageTools::UI::Popups::PopupManager* PopupManager() const { return popupManager.Get(); }
   Game::Preloader* Preloader() const { return preloader.Get(); }
   Game::Canvas3D* Canvas3D() const { return canvas3D.Get(); }
+  Game::ObbInstaller* ObbInstaller() const { return obbInstaller.get(); }
 
   void LoadScene(const std::string& sceneName, bool saveToHistory, const std::string& sceneParam);
+  // Drops the most recent scene of the history; false when it was empty.
+  bool PopSceneHistory();
   void Back();
   void OpenInstallScreen(bool loadScene);
   void OpenHomepageScreen();
   static void StatsPage(const std::string& page);
+  // Multisample anti-aliasing with 4 samples and full-size textures, or neither.
+  static void SetHigQuality();
+  static void SetLowQuality();
   void SetCanvasScaleFromDpi();
   void SetDragThreshold();
   float UpdateCanvasScaleFromTabletDiagonal(float scale) const;
 
+  App();
+  ~App() override;
   void Awake() override;
   void Start() override;
   void Update() override;
@@ -78,8 +92,10 @@ class App : public Engine::Component {
   Engine::Ref<Engine::CanvasScaler> uiScaler;
   Engine::Ref<Engine::EventSystem> inputDispatcher;
   Engine::Ref<AppScreenManager> screenManager;
+  Engine::Ref<StageTools::UI::Popups::PopupManager> popupManager;
   Engine::Ref<Game::Preloader> preloader;
   Engine::Ref<Game::Canvas3D> canvas3D;
+  std::unique_ptr<Game::ObbInstaller> obbInstaller;
   std::vector<std::string> scenesHistory;
   std::string currentSceneName;
   std::string currentSceneParam;
