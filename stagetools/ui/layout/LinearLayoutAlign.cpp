@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "stagetools/ui/layout/LayoutElementPadding.h"
 

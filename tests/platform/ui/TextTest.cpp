@@ -5,7 +5,7 @@
 #include "support/UIFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/RatioFitter.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Text.h"
