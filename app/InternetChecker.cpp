@@ -16,9 +16,8 @@ void InternetChecker::DeclareFields(Engine::FieldList& f) { Component::DeclareFi
 namespace {
 bool InBrowser() { return Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer; }
 
-std::string PingUrl() {
-  std::string server = StageTools::Core::Config::GetString("ContentServerUrl");
-  if (!server.empty() && server.back() != '/') server += '/';
+std::string PingUrl(std::string server) {
+  if (server.back() != '/') server += '/';
   return server + InternetChecker::PingFile;
 }
 }  // namespace
@@ -38,8 +37,15 @@ void InternetChecker::StaticCheck() {
 
 void InternetChecker::Start() {
   if (InBrowser()) return;
+  const std::string server = StageTools::Core::Config::GetString("ContentServerUrl");
+  if (server.empty()) {
+    Engine::Log::Warning("InternetChecker: no content server configured; the internet counts as unavailable");
+    internetAvailable = false;
+    return;
+  }
   using StageTools::Network::RestClient;
-  restClient = std::make_unique<RestClient>(PingUrl(), StageTools::Network::HttpMethod::Get, PingTimeout, PingTimeout);
+  restClient =
+      std::make_unique<RestClient>(PingUrl(server), StageTools::Network::HttpMethod::Get, PingTimeout, PingTimeout);
   restClient->Finished.Add([this](std::int32_t status, const std::string&) { Finished(status); }, this);
   restClient->Failed.Add([this](StageTools::Network::NetworkError) { Failed(); }, this);
   running = false;
@@ -47,7 +53,11 @@ void InternetChecker::Start() {
 }
 
 void InternetChecker::Check() {
-  if (InBrowser() || running || !restClient) return;
+  if (InBrowser() || running) return;
+  if (!restClient) {
+    internetAvailable = false;  // no content server: nothing to ask
+    return;
+  }
   running = true;
   restClient->Execute();
 }

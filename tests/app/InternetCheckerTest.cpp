@@ -107,6 +107,24 @@ TEST_F(InternetCheckerTest, AServerThatDoesNotAnswerMeansNoInternet) {
   EXPECT_FALSE(InternetChecker::internetAvailable);
 }
 
+TEST_F(InternetCheckerTest, NoContentServerWarnsOnceAndMeansNoInternet) {
+  Engine::LogCapture log;
+  Make(Engine::RuntimePlatform::WindowsPlayer, "");
+  Frames(1);
+  for (int i = 0; i < 3; ++i) {
+    InternetChecker::internetAvailable = true;
+    checker->Check();
+    InternetChecker::StaticCheck();
+    Frames(2);
+    EXPECT_FALSE(checker->Running());
+    EXPECT_FALSE(InternetChecker::internetAvailable);
+  }
+  EXPECT_EQ(log.Count("no content server configured"), 1);
+  EXPECT_EQ(log.Lines().size(), 1u) << "nothing else: no invalid address, no request";
+  TestSupport::PumpFor(0.05);
+  EXPECT_EQ(pings, 0);
+}
+
 TEST_F(InternetCheckerTest, TheBrowserBuildNeverPingsAndStaysOnline) {
   status = 404;
   Make(Engine::RuntimePlatform::WebGLPlayer, server.Url("/content/"));
