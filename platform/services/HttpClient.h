@@ -5,7 +5,9 @@
 //
 // The client never retries, keeps no response cache and no cookies. TLS uses libcurl's
 // defaults (peer certificate and host name verified). Only http and https are spoken;
-// redirects to them are followed, at most 10 in a row. Main thread only.
+// redirects to them are followed, at most 10 in a row. A body that is not as long as the
+// response declares, or a declared length that is not a number, ends the request in Error.
+// Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

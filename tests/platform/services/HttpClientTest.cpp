@@ -78,6 +78,15 @@ class HttpClientTest : public ::testing::Test {
         return true;
       });
     });
+    // Declares the length given in the query and sends "hello", then closes the connection.
+    s.Get("/declared", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("Content-Length", req.get_param_value("length"));
+      res.set_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+        if (offset == 0) sink.write("hello", 5);
+        else sink.done();
+        return true;
+      });
+    });
     auto echo = [](const httplib::Request& req, httplib::Response& res) {
       std::string fields;
       for (const auto& [name, value] : req.params) fields += name + "=" + value + ";";
@@ -248,6 +257,36 @@ TEST_F(HttpClientTest, FailuresEndInTheirStateWithoutResponse) {
     ASSERT_TRUE(PumpUntil([&] { return outcome.calls > 0; }));
     EXPECT_EQ(outcome.state, c.state);
     EXPECT_FALSE(outcome.hasResponse);
+  }
+}
+
+TEST_F(HttpClientTest, ABodyThatIsNotItsDeclaredLengthIsAnError) {
+  struct Case {
+    const char* query;  // the declared length, URL-encoded
+    HTTPRequestStates state;
+  };
+  const Case cases[] = {
+      {"5", HTTPRequestStates::Finished},
+      {"%205%20", HTTPRequestStates::Finished},
+      {"10", HTTPRequestStates::Error},
+      {"0x5", HTTPRequestStates::Error},
+      {"5x", HTTPRequestStates::Error},
+      {"5.0", HTTPRequestStates::Error},
+      {"99999999999999999999999", HTTPRequestStates::Error},
+      {"-5", HTTPRequestStates::Error},
+      {"%2B5", HTTPRequestStates::Error},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    for (bool streamed : {false, true}) {
+      Outcome outcome;
+      auto request = MakeRequest(server.Url(std::string("/declared?length=") + c.query), HTTPMethods::Get, outcome);
+      if (streamed) request->EnableStreaming(1024);
+      request->Send();
+      ASSERT_TRUE(PumpUntil([&] { return outcome.calls > 0 && request->State() != HTTPRequestStates::Processing; }));
+      EXPECT_EQ(outcome.state, c.state) << (streamed ? "streamed" : "as text");
+      EXPECT_EQ(outcome.hasResponse, c.state == HTTPRequestStates::Finished);
+    }
   }
 }
 
