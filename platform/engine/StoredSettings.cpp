@@ -147,7 +147,7 @@ bool StoredSettingsStore::Save() {
     return false;
   }
   nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : values) std::visit([&](const auto& v) { json[key] = v; }, value);
+  for (const auto& entry : values) std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
   for (const auto& [key, text] : unreadable) json[key] = nlohmann::json::parse(text);
   std::string error;
   if (!WriteFileAtomically(file, json.dump(1), &error)) {
