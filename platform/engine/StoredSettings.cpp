@@ -14,6 +14,26 @@
 
 namespace Engine {
 namespace fs = std::filesystem;
+namespace {
+
+// The file is JSON, which holds text only as UTF-8.
+bool IsUtf8(const std::string& text) {
+  try {
+    (void)nlohmann::json(text).dump();
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
+
+// Whether key and text can be stored; logs the reason when not.
+bool Storable(const std::string& key, const std::string& text = {}) {
+  if (IsUtf8(key) && IsUtf8(text)) return true;
+  Log::Warning("Stored setting \"" + key + "\" is not set: its key or text is not valid UTF-8");
+  return false;
+}
+
+}  // namespace
 
 StoredSettingsStore::StoredSettingsStore(std::string dataDir)
     : file(dataDir.empty() ? std::string() : (fs::path(dataDir) / "settings.json").string()) {
@@ -112,11 +132,13 @@ float StoredSettingsStore::GetFloat(const std::string& key, float fallback) cons
 }
 
 void StoredSettingsStore::SetString(const std::string& key, const std::string& value) {
+  if (!Storable(key, value)) return;
   unreadable.erase(key);
   values[key] = value;
 }
 
 void StoredSettingsStore::SetInt(const std::string& key, int value) {
+  if (!Storable(key)) return;
   unreadable.erase(key);
   values[key] = value;
 }
@@ -126,6 +148,7 @@ void StoredSettingsStore::SetFloat(const std::string& key, float value) {
     Log::Warning("Stored setting \"" + key + "\" is not set: a float that is not finite can't be stored");
     return;
   }
+  if (!Storable(key)) return;
   unreadable.erase(key);
   values[key] = value;
 }

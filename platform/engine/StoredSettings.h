@@ -5,8 +5,8 @@
 // empty. A file that exists but cannot be read (or cannot be moved aside) is logged and left
 // alone: Save() never overwrites it. A value of another kind in the file (a boolean, an
 // array or object, an integer beyond int, a number beyond float) is not readable, is logged
-// once and is written back unchanged until it is set or deleted. A float that is not finite
-// is refused by SetFloat.
+// once and is written back unchanged until it is set or deleted. A float that is not finite,
+// and a key or text that is not valid UTF-8, are refused by the setters with a warning.
 #include <map>
 #include <string>
 #include <variant>

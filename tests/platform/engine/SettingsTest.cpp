@@ -155,6 +155,11 @@ TEST_F(SettingsTest, EveryStorableValueComesBackWithItsTypeAndBits) {
   StoredSettings::SetFloat("inf", -std::numeric_limits<float>::infinity());
   EXPECT_EQ(log.Count("not finite"), 3);
   EXPECT_FALSE(StoredSettings::HasKey("inf"));
+  StoredSettings::SetString("s0", "broken \xC3 UTF-8");
+  StoredSettings::SetInt("key \xFF", 1);
+  StoredSettings::SetFloat("key \xFE", 1);
+  EXPECT_EQ(log.Count("not valid UTF-8"), 3);
+  EXPECT_EQ(StoredSettings::GetString("s0"), "");
   ASSERT_TRUE(StoredSettings::Save());
 
   log.Clear();
