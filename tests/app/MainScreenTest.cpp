@@ -365,6 +365,41 @@ TEST_F(MainScreenTest, TheNavigationPanelGoesBackSeveralScenes) {
   EXPECT_FALSE(panel->separators[0]->ActiveSelf());
 }
 
+// Back steps through the history one scene at a time: each step loads the scene before it
+// and leaves the rest of the history; with the history empty Back quits.
+TEST_F(MainScreenTest, BackGoesThroughSeveralScenesOneAtATime) {
+  for (const char* name : {"B", "C", "D"})
+    dir.Write(std::string("content/scenes/") + name + ".json",
+              std::string(R"({"objects": [{"name": "In)") + name + R"("}]})");
+  Start(Tablet);
+  for (const char* name : {"B", "C", "D"}) {
+    App()->LoadScene(name, true, "");
+    Seconds(1);
+  }
+  ASSERT_NE(world->Find("InD"), nullptr);
+  const struct {
+    const char* scene;
+    const char* marker;
+    std::vector<std::string> history;
+  } steps[] = {{"C", "InC", {"Krajina", "B"}}, {"B", "InB", {"Krajina"}}, {"Krajina", "Krajina", {}}};
+  for (const auto& step : steps) {
+    App()->Back();
+    EXPECT_EQ(App()->ScenesHistory(), step.history) << step.scene;
+    EXPECT_EQ(App()->CurrentSceneName(), step.scene);
+    Seconds(1);
+    ASSERT_NE(world->ActiveScene(), nullptr);
+    EXPECT_EQ(world->ActiveScene()->name, step.scene);
+    EXPECT_NE(world->Find(step.marker), nullptr) << step.scene;
+    for (const char* gone : {"InB", "InC", "InD"})
+      EXPECT_TRUE(std::string(gone) == step.marker || !world->Find(gone)) << gone << " in " << step.scene;
+    EXPECT_FALSE(world->QuitRequested()) << step.scene;
+  }
+  LogCapture log;
+  App()->Back();
+  EXPECT_TRUE(log.Contains("Quit"));
+  EXPECT_TRUE(world->QuitRequested());
+}
+
 TEST_F(MainScreenTest, InfoTextTitleAndDetailScene) {
   Start(Tablet);
   MainScreen* screen = Screen();
