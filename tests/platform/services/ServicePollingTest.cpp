@@ -17,6 +17,7 @@ TEST_F(ServicePollingTest, AWorldPollsTheRequestsSentInIt) {
   TestSupport::TestHttpServer server;
   server.Server().Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
   server.Start();
+  if (IsSkipped()) return;
   Uri uri;
   std::string error;
   ASSERT_TRUE(Uri::TryParse(server.Url("/hello"), uri, error)) << error;
