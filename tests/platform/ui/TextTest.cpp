@@ -2,6 +2,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include "support/ContentFonts.h"
 #include "support/UIFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -14,17 +15,14 @@ using namespace Engine;
 namespace {
 
 constexpr const char* kTitle = "Přečerpávací vodní elektrárna";
-// The fonts the content ships; the tests copy them into their own content folder, so the
-// measurements do not depend on which fonts the machine has.
-constexpr const char* kFontFolder = PROUD_SOURCE_DIR "/content/resources/Fonts/";
-constexpr const char* kFontFile = PROUD_SOURCE_DIR "/content/resources/Fonts/DejaVuSans.ttf";
+const std::string kFontFolder = TestSupport::kContentFontFolder;
+const std::string kFontFile = kFontFolder + "DejaVuSans.ttf";
 
 class TextTest : public UITests::UITest {
  protected:
   void SetUp() override {
     UITest::SetUp();
-    for (const char* name : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
-      dir.Write(std::string("content/resources/Fonts/") + name, *ReadFileBytes(std::string(kFontFolder) + name));
+    TestSupport::CopyContentFonts(dir);
   }
 };
 
@@ -85,7 +83,7 @@ TEST_F(TextTest, FontsCoverEveryCzechLetterAndTheNoBreakSpace) {
     for (char32_t c : letters) EXPECT_NE(font->GlyphIndex(c), 0) << path << " lacks U+" << std::hex << static_cast<unsigned>(c);
   }
   // Fonts of the content come first.
-  dir.Write("content/resources/Fonts/Title.ttf", *ReadFileBytes(std::string(kFontFolder) + "DejaVuSans-Bold.ttf"));
+  dir.Write("content/resources/Fonts/Title.ttf", *ReadFileBytes(kFontFolder + "DejaVuSans-Bold.ttf"));
   auto title = Font::Load("Fonts/Title");
   auto bold = Font::Load("Fonts/DejaVuSans-Bold");
   ASSERT_NE(title, nullptr);
