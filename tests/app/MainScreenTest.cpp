@@ -131,6 +131,8 @@ TEST_F(MainScreenTest, APressRevealsThePanelAndShowsTheContentAfterOnePointOneSe
   EXPECT_FALSE(Panel()->gameObject().ActiveSelf());
   EXPECT_FALSE(screen->backButton->ActiveSelf());  // back to its earlier state
   EXPECT_TRUE(screen->sectionTitle->gameObject().ActiveSelf());
+  // Closing brings the title back, not the description: that waits for the camera to settle.
+  EXPECT_FALSE(screen->bottomInfoPanel->gameObject().ActiveSelf());
   EXPECT_EQ(Reveal()->AnchoredPosition(), Vector2(273, 0));
   EXPECT_EQ(Reveal()->Size(), Vector2(width, height));
   Frames(19);  // the height phase runs backwards in 0.3 s
@@ -201,8 +203,9 @@ TEST_F(MainScreenTest, FullScreenSurvivesClosingAndOtherEntries) {
   EXPECT_EQ(panel->OffsetMin(), Vector2(0, 0));
   EXPECT_EQ(panel->OffsetMax(), Vector2(0, 0));
   EXPECT_EQ(menu->fullscreenIcon->SpritePath(), "Icons/UI/Minimize");
-  // The content follows the panel, now the whole screen.
-  EXPECT_EQ(Panel()->CurrentContent()->RectTransform()->Size(), Vector2(1056, 660));
+  // The content follows the panel, now the whole screen below the top bar, which keeps the
+  // back button and the logo clear of the content.
+  EXPECT_EQ(Panel()->CurrentContent()->RectTransform()->Size(), Vector2(1056, 660 - 64));
 
   App()->Back();
   EXPECT_TRUE(menu->Fullscreen());
@@ -210,7 +213,7 @@ TEST_F(MainScreenTest, FullScreenSurvivesClosingAndOtherEntries) {
   Click(1);
   Frames(70);
   EXPECT_EQ(panel->Parent(), menu->fullscreenContainer.Get());
-  EXPECT_EQ(Panel()->CurrentContent()->RectTransform()->Size(), Vector2(1056, 660));
+  EXPECT_EQ(Panel()->CurrentContent()->RectTransform()->Size(), Vector2(1056, 660 - 64));
   menu->SetFullscreen(true);  // the same value changes nothing
   menu->SwitchFullscreenButtonHandler();
   EXPECT_EQ(panel->Parent(), menu->RectTransform());
