@@ -112,7 +112,7 @@ def ensure_build(build_dir):
         return runner
     print(f"building the sanitizer runner in {build_dir} ...", flush=True)
     subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build_dir), "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                    "-DPROUD_SANITIZE=ON", "-DPROUD_BENCH=OFF", "-DPROUD_TESTS=OFF"], check=True,
+                    "-DPROUD_SANITIZE=ON", "-DPROUD_BENCH=OFF"], check=True,
                    stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", str(build_dir), "-j", "4", "--target", "proud"], check=True)
     return runner
