@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 namespace {
@@ -152,6 +153,11 @@ ClientState& Client() {
   static ClientState client;
   return client;
 }
+
+// Polls the client once a frame in the world that sent a request.
+struct HTTPPolling {
+  explicit HTTPPolling(World& world) { world.AddSystem(FramePhase::Services, &HTTPClient::Poll); }
+};
 
 // Raises what is due for one request; stops as soon as a callback disposed of it.
 void Deliver(ClientState& client, std::uint64_t id) {
@@ -375,6 +381,7 @@ HTTPRequestStates HTTPRequest::State() const { return transfer->state; }
 void HTTPRequest::Send() {
   HTTPTransfer& t = *transfer;
   if (t.state != HTTPRequestStates::Initial) return;
+  if (World* world = World::CurrentOrNull()) world->Subsystem<HTTPPolling>();
   ClientState& client = Client();
   t.id = ++client.lastId;
   client.transfers.emplace(t.id, &t);

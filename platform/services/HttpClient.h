@@ -1,6 +1,6 @@
 #pragma once
-// HTTP client. Requests make progress only inside HTTPClient::Poll(), which the engine calls
-// once per frame on the main thread; every callback is raised from inside Poll(), one at a
+// HTTP client. Requests make progress only inside HTTPClient::Poll(), which the world current
+// at Send() calls once per frame (Services phase) on the main thread; every callback is raised from inside Poll(), one at a
 // time, and never from inside Send() or Abort(). A detached callback is never called again.
 //
 // The client never retries, keeps no response cache and no cookies. TLS uses libcurl's

@@ -54,7 +54,8 @@ class Microphone {
 
   // Installed by the runner; tests install their own.
   static void SetBackend(std::unique_ptr<MicrophoneBackend> backend);
-  // Moves captured samples into the recording; the engine calls it once per frame.
+  // Moves captured samples into the recording; the world current at Start() calls it once per
+  // frame (Services phase).
   static void Pump();
 
  private:

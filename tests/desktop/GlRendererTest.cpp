@@ -274,6 +274,7 @@ TEST_F(GlRendererTest, OpenGlEsContextDrawsTheSamePicture) {
   ASSERT_FALSE(Gl::IsEs());
   const std::vector<Color32> core = pixels;
   Open(true);
+  if (IsSkipped()) return;
   ASSERT_TRUE(Gl::IsEs());
   drawScene();
   int different = 0;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/services/HttpClient.h"
+#include "support/MachineChecks.h"
 #include "support/TestFiles.h"
 #include "support/TestHttpServer.h"
 
@@ -234,7 +235,6 @@ TEST_F(HttpClientTest, StreamingHandsEachFragmentOverOnceInOrder) {
 }
 
 TEST_F(HttpClientTest, FailuresEndInTheirStateWithoutResponse) {
-  TestSupport::StalledListener stalled;
   struct Case {
     std::string url;
     double connectTimeout;
@@ -242,7 +242,6 @@ TEST_F(HttpClientTest, FailuresEndInTheirStateWithoutResponse) {
     HTTPRequestStates state;
   };
   const Case cases[] = {
-      {stalled.Url("/x"), 0.2, 10, HTTPRequestStates::ConnectionTimedOut},
       {server.Url("/slow"), 10, 0.2, HTTPRequestStates::TimedOut},
       {server.Url("/drop"), 10, 10, HTTPRequestStates::Error},
       {"ftp://127.0.0.1/file", 10, 10, HTTPRequestStates::Error},
@@ -290,7 +289,21 @@ TEST_F(HttpClientTest, ABodyThatIsNotItsDeclaredLengthIsAnError) {
   }
 }
 
+TEST_F(HttpClientTest, AConnectionNeverAcceptedTimesOutWithoutResponse) {
+  TestSupport::StalledListener stalled;
+  PROUD_SKIP_UNLESS(stalled.Problem());
+  Outcome outcome;
+  auto request = MakeRequest(stalled.Url("/x"), HTTPMethods::Get, outcome);
+  request->SetConnectTimeout(0.2);
+  request->SetTimeout(10);
+  request->Send();
+  ASSERT_TRUE(PumpUntil([&] { return outcome.calls > 0; }));
+  EXPECT_EQ(outcome.state, HTTPRequestStates::ConnectionTimedOut);
+  EXPECT_FALSE(outcome.hasResponse);
+}
+
 TEST_F(HttpClientTest, CertificatesAreVerified) {
+  PROUD_SKIP_UNLESS(TestSupport::NeedCommand("openssl"));
   TempFolder dir;
   const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " +
                               dir.File("key.pem") + " -out " + dir.File("cert.pem") + " >/dev/null 2>&1";
