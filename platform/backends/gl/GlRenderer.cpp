@@ -15,7 +15,22 @@
 
 namespace Engine {
 
+namespace {
+constexpr GLuint64 kFrameWaitNanoseconds = 1000000000;
+}  // namespace
+
 GlRenderer::GlRenderer() : scene(assets, spriteProgram, sprites), ui(assets, spriteProgram, sprites) {}
+
+GlRenderer::~GlRenderer() {
+  if (frameDone) Gl::DeleteSync(frameDone);
+}
+
+void GlRenderer::WaitForFrame() {
+  if (!frameDone) return;
+  Gl::ClientWaitSync(frameDone, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+  Gl::DeleteSync(frameDone);
+  frameDone = nullptr;
+}
 
 bool GlRenderer::Initialise(std::string& error) {
   if (!spriteProgram.Build(error) || !scene.Initialise(error)) return false;
@@ -47,6 +62,7 @@ GLuint GlRenderer::ScreenFramebuffer(int width, int height) {
 }
 
 void GlRenderer::Render(World& world, int width, int height) {
+  WaitForFrame();
   assets.Sweep();
   Gl::FrontFace(GL_CW);
   Gl::CullFace(GL_BACK);
@@ -62,7 +78,7 @@ void GlRenderer::Render(World& world, int width, int height) {
 
   scene.BeginFrame(world);
   ui.BeginFrame(world);
-  const std::vector<Camera*> cameras = Camera::AllCameras();
+  Camera::AllCameras(cameras);
   // Textures first, so that the screen's cameras show this frame's pictures.
   for (Camera* camera : cameras)
     if (camera->TargetTexture()) RenderCamera(*camera, screen);
@@ -79,6 +95,10 @@ void GlRenderer::Render(World& world, int width, int height) {
     Gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+#ifndef __EMSCRIPTEN__
+  frameDone = Gl::FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  Gl::Flush();
+#endif
 }
 
 void GlRenderer::RenderCamera(Camera& camera, GLuint screen) {
