@@ -49,7 +49,6 @@ GlMeshProgram* GlMeshPrograms::Get(const MeshVariant& variant) {
   made->pointRange = p.Uniform("uPointRange");
   made->shadowMatrix = p.Uniform("uShadowMatrix");
   made->shadowMap = p.Uniform("uShadowMap");
-  made->shadowTexel = p.Uniform("uShadowTexel");
   made->shadowFade = p.Uniform("uShadowFade");
   made->fogColor = p.Uniform("uFogColor");
   made->fogRange = p.Uniform("uFogRange");

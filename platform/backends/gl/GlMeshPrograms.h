@@ -30,7 +30,7 @@ struct GlMeshProgram {
   GlProgram program;
   GLint model = -1, normalMatrix = -1, viewProjection = -1, color = -1, texture = -1, eye = -1, ambient = -1,
         directionalVector = -1, directionalColor = -1, pointPosition = -1, pointColor = -1, pointRange = -1,
-        shadowMatrix = -1, shadowMap = -1, shadowTexel = -1, shadowFade = -1, fogColor = -1, fogRange = -1;
+        shadowMatrix = -1, shadowMap = -1, shadowFade = -1, fogColor = -1, fogRange = -1;
   unsigned pass = 0;  // the drawing pass whose uniforms it holds; 0 for none
   Color lastColor{-1.0f, -1.0f, -1.0f, -1.0f};
 };

@@ -75,15 +75,18 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 bool GlSceneRenderer::Initialise(std::string& error) {
   using namespace GlShaderSources;
-  if (!skyGradientProgram.Build(kSkyVertex, kSkyFragment, {}, error, "#define TEXTURED 0\n") ||
-      !skyTexturedProgram.Build(kSkyVertex, kSkyFragment, {}, error, "#define TEXTURED 1\n") ||
+  if (!skyGradientProgram.Build(kSkyVertex, kSkyFragment, {}, error, "#define TEXTURED 0\n#define FOG 0\n") ||
+      !skyFoggedProgram.Build(kSkyVertex, kSkyFragment, {}, error, "#define TEXTURED 0\n#define FOG 1\n") ||
+      !skyTexturedProgram.Build(kSkyVertex, kSkyFragment, {}, error, "#define TEXTURED 1\n#define FOG 0\n") ||
       !shadowMap.Initialise(error))
     return false;
   const auto uniformsOf = [](const GlProgram& p) {
     return SkyUniforms{p.Uniform("uInverseViewProjection"), p.Uniform("uTexture"),      p.Uniform("uTint"),
-                       p.Uniform("uSkyColor"),              p.Uniform("uHorizonColor"), p.Uniform("uGroundColor")};
+                       p.Uniform("uSkyColor"),              p.Uniform("uHorizonColor"), p.Uniform("uGroundColor"),
+                       p.Uniform("uFogColor")};
   };
   skyGradient = uniformsOf(skyGradientProgram);
+  skyFogged = uniformsOf(skyFoggedProgram);
   skyTextured = uniformsOf(skyTexturedProgram);
   // The variants every scene needs are ready before the first frame.
   MeshVariant unlit;
@@ -167,7 +170,7 @@ void GlSceneRenderer::CollectMeshes(const Camera& camera, bool shadows, bool fog
         (slots.empty() || std::any_of(slots.begin(), slots.end(), [](const auto& slot) {
            return !slot || BlendModeOf(*slot) == BlendMode::Opaque;
          })))
-      casters.push_back({buffers, model, bounds});
+      casters.push_back({buffers, model, bounds, glm::determinant(glm::mat3(model)) < 0.0f});
     if (!camera.IsInView(bounds)) continue;
     const float distance = glm::dot(bounds.Center() - eye, forward);
     for (const auto& slot : slots) {
@@ -311,8 +314,9 @@ void GlSceneRenderer::DrawSky(const Matrix4x4& matrix) {
   Gl::Disable(GL_CULL_FACE);
   Gl::DepthMask(GL_FALSE);
   const RenderSettingsData& settings = RenderSettings::Current();
-  const SkyUniforms& sky = settings.skybox ? skyTextured : skyGradient;
-  (settings.skybox ? skyTexturedProgram : skyGradientProgram).Use();
+  const bool fogged = !settings.skybox && settings.fog;
+  const SkyUniforms& sky = settings.skybox ? skyTextured : fogged ? skyFogged : skyGradient;
+  (settings.skybox ? skyTexturedProgram : fogged ? skyFoggedProgram : skyGradientProgram).Use();
   currentProgram = nullptr;
   Gl::UniformMatrix4fv(sky.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(matrix)));
   if (settings.skybox) {
@@ -323,6 +327,7 @@ void GlSceneRenderer::DrawSky(const Matrix4x4& matrix) {
     SetColor(sky.skyColor, settings.skyColor);
     SetColor(sky.horizonColor, settings.horizonColor);
     SetColor(sky.groundColor, settings.groundColor);
+    SetColor(sky.fogColor, settings.fogColor);
   }
   Gl::BindVertexArray(emptyVertexArray);
   Gl::DrawArrays(GL_TRIANGLES, 0, 3);
@@ -355,8 +360,6 @@ void GlSceneRenderer::UseMeshProgram(GlMeshProgram& program) {
     const float distance = QualitySettings::ShadowDistance();
     Gl::UniformMatrix4fv(program.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMap.TextureMatrix()));
     Gl::Uniform1i(program.shadowMap, kShadowUnit);
-    const float texel = 1.0f / static_cast<float>(std::max(shadowMap.Size(), 1));
-    Gl::Uniform2f(program.shadowTexel, texel, texel);
     Gl::Uniform2f(program.shadowFade, distance * kShadowFadeStart, 1.0f / (distance * (1.0f - kShadowFadeStart)));
   }
   if (program.fogColor >= 0) {

@@ -50,7 +50,8 @@ class GlSceneRenderer {
 
  private:
   struct SkyUniforms {
-    GLint inverseViewProjection = -1, texture = -1, tint = -1, skyColor = -1, horizonColor = -1, groundColor = -1;
+    GLint inverseViewProjection = -1, texture = -1, tint = -1, skyColor = -1, horizonColor = -1, groundColor = -1,
+          fogColor = -1;
   };
   // A draw, sorted by its distance along the camera's forward, then by when it was added.
   struct Draw {
@@ -86,8 +87,8 @@ class GlSceneRenderer {
   GlSpriteProgram& spriteProgram;
   GlSpriteBuffer& sprites;
   GlMeshPrograms meshPrograms;
-  GlProgram skyGradientProgram, skyTexturedProgram;
-  SkyUniforms skyGradient, skyTextured;
+  GlProgram skyGradientProgram, skyFoggedProgram, skyTexturedProgram;
+  SkyUniforms skyGradient, skyFogged, skyTextured;
   GlShadowMap shadowMap;
   GLuint emptyVertexArray = 0;
   GLuint repeatSampler = 0;

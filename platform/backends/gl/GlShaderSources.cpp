@@ -75,18 +75,14 @@ uniform float uPointRange[POINT_LIGHTS];
 #endif
 #if SHADOWS
 uniform highp sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
 uniform vec2 uShadowFade;
 in vec3 vShadow;
-// How much of the main light reaches the point: four bilinear depth comparisons around it.
+// How much of the main light reaches the point: one comparison filtered over the four
+// nearest texels (a software rasteriser pays for every further tap on every pixel).
 float Sunlit(float distance) {
   if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
-  vec2 t = uShadowTexel;
-  float lit = texture(uShadowMap, vec3(vShadow.xy + vec2(-t.x, -t.y), vShadow.z)) +
-              texture(uShadowMap, vec3(vShadow.xy + vec2(t.x, -t.y), vShadow.z)) +
-              texture(uShadowMap, vec3(vShadow.xy + vec2(-t.x, t.y), vShadow.z)) +
-              texture(uShadowMap, vec3(vShadow.xy + vec2(t.x, t.y), vShadow.z));
-  return mix(lit * 0.25, 1.0, clamp((distance - uShadowFade.x) * uShadowFade.y, 0.0, 1.0));
+  float lit = texture(uShadowMap, vShadow);
+  return mix(lit, 1.0, clamp((distance - uShadowFade.x) * uShadowFade.y, 0.0, 1.0));
 }
 #endif
 #if FOG
@@ -198,6 +194,7 @@ uniform vec4 uTint;
 uniform vec4 uSkyColor;
 uniform vec4 uHorizonColor;
 uniform vec4 uGroundColor;
+uniform vec4 uFogColor;
 #endif
 out vec4 fragColor;
 void main() {
@@ -205,6 +202,9 @@ void main() {
 #if TEXTURED
   vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, asin(clamp(d.y, -1.0, 1.0)) / 3.1415927 + 0.5);
   fragColor = vec4((texture(uTexture, uv) * uTint).rgb, 1.0);
+#elif FOG
+  // Below the horizon lies endless ground, all of it in the fog.
+  fragColor = vec4(d.y >= 0.0 ? mix(uFogColor, uSkyColor, sqrt(d.y)).rgb : uFogColor.rgb, 1.0);
 #else
   vec4 far = d.y >= 0.0 ? uSkyColor : uGroundColor;
   fragColor = vec4(mix(uHorizonColor, far, sqrt(abs(d.y))).rgb, 1.0);

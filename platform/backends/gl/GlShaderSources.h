@@ -26,8 +26,10 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 
 // The sky over the whole viewport (a triangle made from gl_VertexID): a vertical gradient of
-// ground, horizon and sky colours by the view direction, or (TEXTURED) a material's colour x
-// its texture mapped by the view direction's longitude and latitude.
+// ground, horizon and sky colours by the view direction (FOG: from the fog colour at the
+// horizon up to the sky colour, and the fog colour below it, where the fogged ground would
+// be), or (TEXTURED) a material's colour x its texture mapped by the view direction's
+// longitude and latitude.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 

@@ -10,6 +10,15 @@
 #include "platform/render/Camera.h"
 
 namespace Engine {
+namespace {
+
+bool SameCasters(const std::vector<ShadowCaster>& a, const std::vector<ShadowCaster>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ShadowCaster& x, const ShadowCaster& y) {
+    return x.mesh == y.mesh && x.mesh->indexCount == y.mesh->indexCount && x.model == y.model;
+  });
+}
+
+}  // namespace
 
 GlShadowMap::~GlShadowMap() {
   if (sampler) Gl::DeleteSamplers(1, &sampler);
@@ -40,6 +49,8 @@ bool GlShadowMap::Render(const Camera& camera, const Vector3& towardsLight, floa
     format.colorFormat = 0;
     format.depthBits = 24;
     format.depthAsTexture = true;
+    drawnCasters.clear();
+    drawnViewProjection = Matrix4x4(0.0f);
     if (!map.Create(size, size, format)) {
       Gl::BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
       return false;
@@ -68,8 +79,9 @@ bool GlShadowMap::Render(const Camera& camera, const Vector3& towardsLight, floa
     above = std::max(above, glm::dot(caster.bounds.Center() - center, towardsLight) + reach);
   }
   const Vector3 up = std::abs(towardsLight.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-  const Matrix4x4 view = glm::lookAt(center + towardsLight * above, center, up);
-  Matrix4x4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, above + radius);
+  // Left-handed like the world, so that windings on the map are those on the screen.
+  const Matrix4x4 view = glm::lookAtLH(center + towardsLight * above, center, up);
+  Matrix4x4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, above + radius);
   // Whole texels only: the world origin lands on a texel corner.
   const Vector4 origin = projection * view * Vector4(0, 0, 0, 1);
   const float half = static_cast<float>(size) * 0.5f;
@@ -78,6 +90,9 @@ bool GlShadowMap::Render(const Camera& camera, const Vector3& towardsLight, floa
   const Matrix4x4 lightViewProjection = projection * view;
   const Matrix4x4 toTexture = glm::translate(Matrix4x4(1.0f), Vector3(0.5f)) * glm::scale(Matrix4x4(1.0f), Vector3(0.5f));
   textureMatrix = toTexture * lightViewProjection;
+  if (lightViewProjection == drawnViewProjection && SameCasters(casters, drawnCasters)) return true;
+  drawnViewProjection = lightViewProjection;
+  drawnCasters = casters;
 
   Gl::BindFramebuffer(GL_FRAMEBUFFER, map.Id());
   Gl::Disable(GL_SCISSOR_TEST);
@@ -86,19 +101,25 @@ bool GlShadowMap::Render(const Camera& camera, const Vector3& towardsLight, floa
   Gl::Clear(GL_DEPTH_BUFFER_BIT);
   Gl::Enable(GL_DEPTH_TEST);
   Gl::DepthFunc(GL_LESS);
-  // Both sides cast (open meshes too); the offset keeps lit surfaces from shadowing themselves.
-  Gl::Disable(GL_CULL_FACE);
+  Gl::Enable(GL_CULL_FACE);
+  Gl::CullFace(GL_FRONT);
   Gl::Enable(GL_POLYGON_OFFSET_FILL);
-  Gl::PolygonOffset(2.0f, 4.0f);
+  Gl::PolygonOffset(1.0f, 2.0f);
   depthProgram.Use();
+  GLenum frontFace = 0;
   for (const ShadowCaster& caster : casters) {
+    const GLenum winding = caster.mirrored ? GL_CCW : GL_CW;
+    if (winding != frontFace) {
+      frontFace = winding;
+      Gl::FrontFace(winding);
+    }
     const Matrix4x4 matrix = lightViewProjection * caster.model;
     Gl::UniformMatrix4fv(modelViewProjection, 1, GL_FALSE, glm::value_ptr(matrix));
     Gl::BindVertexArray(caster.mesh->vertexArray);
     Gl::DrawElements(GL_TRIANGLES, caster.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
   }
   Gl::Disable(GL_POLYGON_OFFSET_FILL);
-  Gl::Enable(GL_CULL_FACE);
+  Gl::CullFace(GL_BACK);
   Gl::DepthFunc(GL_LEQUAL);
   Gl::BindVertexArray(0);
   Gl::BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));

@@ -3,7 +3,9 @@
 // with an orthographic projection around the part of a camera's view up to the shadow
 // distance (a sphere round that slice of the view, so that turning the camera does not change
 // the map's scale; moved in whole texels, so that edges do not crawl while it moves). Shadow
-// casters above the slice, towards the light, are kept in the map.
+// casters above the slice, towards the light, are kept in the map. Casters draw their back
+// faces only: surfaces facing the light do not shadow themselves, and a ground plane costs
+// nothing. A map whose projection and casters are those of the map already drawn is kept.
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct ShadowCaster {
   const GlMeshBuffers* mesh;
   Matrix4x4 model;
   Bounds bounds;
+  bool mirrored;  // a mirroring scale turns the winding round
 };
 
 class GlShadowMap {
@@ -38,7 +41,6 @@ class GlShadowMap {
               const std::vector<ShadowCaster>& casters);
   // World space to the map's texture space (x, y 0..1 across, z the depth 0..1).
   const Matrix4x4& TextureMatrix() const { return textureMatrix; }
-  int Size() const { return map.Width(); }
   // Binds the map with its comparing sampler to the texture unit.
   void Bind(int unit) const;
 
@@ -48,6 +50,9 @@ class GlShadowMap {
   GLint modelViewProjection = -1;
   GLuint sampler = 0;
   Matrix4x4 textureMatrix{1.0f};
+  // What the map holds: drawn with this projection from these casters.
+  Matrix4x4 drawnViewProjection{0.0f};
+  std::vector<ShadowCaster> drawnCasters;
 };
 
 }  // namespace Engine

@@ -1,0 +1,104 @@
+// A frame of the content's landscape scene ("Krajina") rendered through SDL's offscreen driver
+// (Mesa's software OpenGL) at 1280x800 and 1920x1080, with shadows off (distance 0), at the
+// app's shadow distance (70) and over the whole landscape (400), with the high quality's
+// shadow map (2048 texels) and the low quality's (1024). Each frame waits for the
+// renderer's fence, so the GPU work queued by the frame is counted. Mesa's rasteriser threads
+// come from LP_NUM_THREADS (LP_NUM_THREADS=2 taskset -c 0,1 for a two-core machine).
+// Counter "allocations": heap allocations made by the renderer per frame (the scene does not
+// change). PROUD_BENCH_SCREENSHOT_DIR=folder writes each run's last picture there.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "platform/backends/gl/GlRenderer.h"
+#include "platform/backends/sdl/SdlWindow.h"
+#include "platform/engine/World.h"
+#include "platform/render/QualitySettings.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// The replaced global allocation functions pair malloc with free themselves; g++ cannot see
+// that through the inlined calls.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using namespace Engine;
+
+void BM_Landscape(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const auto shadowDistance = static_cast<float>(state.range(2));
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SdlWindow window;
+  WindowOptions options;
+  options.width = width;
+  options.height = height;
+  std::string error;
+  if (!window.Open(options, error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  GlRenderer renderer;
+  if (!renderer.Initialise(error)) {
+    state.SkipWithError(("no renderer: " + error).c_str());
+    return;
+  }
+  PlatformConfig config;
+  config.screenWidth = width;
+  config.screenHeight = height;
+  config.contentDir = PROUD_SOURCE_DIR "/content";
+  World world(config);
+  if (!world.LoadScene("Krajina")) {
+    state.SkipWithError("the landscape scene does not load");
+    return;
+  }
+  QualitySettings::SetShadowDistance(shadowDistance);
+  QualitySettings::SetShadowResolution(static_cast<int>(state.range(3)));
+  for (int i = 0; i < 3; ++i) {
+    world.Step(1.0f / 60.0f);
+    renderer.Render(world, width, height);
+  }
+  renderer.WaitForFrame();
+  long long rendererAllocations = 0;
+  for (auto _ : state) {
+    world.Step(1.0f / 60.0f);
+    const long long before = allocations.load(std::memory_order_relaxed);
+    renderer.Render(world, width, height);
+    rendererAllocations += allocations.load(std::memory_order_relaxed) - before;
+    renderer.WaitForFrame();
+  }
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(rendererAllocations), benchmark::Counter::kAvgIterations);
+  if (const char* dir = std::getenv("PROUD_BENCH_SCREENSHOT_DIR"))
+    renderer.WriteScreenshot(std::string(dir) + "/landscape_" + std::to_string(width) + "x" + std::to_string(height) +
+                                 "_shadows" + std::to_string(state.range(2)) + "_map" + std::to_string(state.range(3)) +
+                                 ".png",
+                             width, height);
+}
+void LandscapeArguments(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"width", "height", "shadows", "map"});
+  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+    b->Args({width, height, 0, 2048});
+    for (const int distance : {70, 400})
+      for (const int map : {2048, 1024}) b->Args({width, height, distance, map});
+  }
+}
+BENCHMARK(BM_Landscape)->Apply(LandscapeArguments)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
