@@ -13,8 +13,7 @@
 #include <new>
 #include <string>
 
-#include "platform/backends/gl/GlRenderer.h"
-#include "platform/backends/sdl/SdlWindow.h"
+#include "OffscreenRenderer.h"
 #include "platform/engine/World.h"
 #include "platform/render/QualitySettings.h"
 
@@ -42,21 +41,9 @@ using namespace Engine;
 void BM_Landscape(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const auto shadowDistance = static_cast<float>(state.range(2));
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SdlWindow window;
-  WindowOptions options;
-  options.width = width;
-  options.height = height;
-  std::string error;
-  if (!window.Open(options, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
-  GlRenderer renderer;
-  if (!renderer.Initialise(error)) {
-    state.SkipWithError(("no renderer: " + error).c_str());
-    return;
-  }
+  const auto renderer = BenchSupport::OpenOffscreen(state, window, width, height);
+  if (!renderer) return;
   PlatformConfig config;
   config.screenWidth = width;
   config.screenHeight = height;
@@ -70,21 +57,21 @@ void BM_Landscape(benchmark::State& state) {
   QualitySettings::SetShadowResolution(static_cast<int>(state.range(3)));
   for (int i = 0; i < 3; ++i) {
     world.Step(1.0f / 60.0f);
-    renderer.Render(world, width, height);
+    renderer->Render(world, width, height);
   }
-  renderer.WaitForFrame();
+  renderer->WaitForFrame();
   long long rendererAllocations = 0;
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);
     const long long before = allocations.load(std::memory_order_relaxed);
-    renderer.Render(world, width, height);
+    renderer->Render(world, width, height);
     rendererAllocations += allocations.load(std::memory_order_relaxed) - before;
-    renderer.WaitForFrame();
+    renderer->WaitForFrame();
   }
   state.counters["allocations"] =
       benchmark::Counter(static_cast<double>(rendererAllocations), benchmark::Counter::kAvgIterations);
   if (const char* dir = std::getenv("PROUD_BENCH_SCREENSHOT_DIR"))
-    renderer.WriteScreenshot(std::string(dir) + "/landscape_" + std::to_string(width) + "x" + std::to_string(height) +
+    renderer->WriteScreenshot(std::string(dir) + "/landscape_" + std::to_string(width) + "x" + std::to_string(height) +
                                  "_shadows" + std::to_string(state.range(2)) + "_map" + std::to_string(state.range(3)) +
                                  ".png",
                              width, height);
