@@ -45,6 +45,9 @@ TEST_F(GlRendererTest, LitMeshesTakeAmbientAndEveryLight) {
     const char* light;
     int red, green;
   } cases[] = {
+      {R"({"type": "Light", "enabled": false})", 26, 26},                                   // no light at all
+      {R"({"type": "Light"}, {"type": "Light", "intensity": 0.5})", 217, 217},              // 0.5 x (0.2 + 1 + 0.5)
+      {R"({"type": "Light", "intensity": 0.5}, {"type": "Light", "lightType": "Point", "range": 4})", 130, 130},
       {R"({"type": "Light"})", 153, 153},                                                   // 0.5 x (0.2 + 1)
       {R"({"type": "Light", "intensity": 0.5})", 89, 89},                                   // 0.5 x (0.2 + 0.5)
       {R"({"type": "Light", "color": [1, 0, 0, 1]})", 153, 26},                             // green: ambient only
@@ -330,7 +333,9 @@ TEST_F(GlRendererTest, FogMixesFarObjectsIntoTheFogColour) {
            {"name": "Far", "transform": {"position": [20, 0, 100], "scale": [10, 10, 1]}, "components": [
              {"type": "MeshFilter", "mesh": {"primitive": "quad"}},
              {"type": "MeshRenderer", "materials": [{"shader": "Lit", "color": [1, 0, 0, 1]}]}]},
-           {"name": "Sun", "transform": {"rotation": [0, 180, 0]}, "components": [{"type": "Light"}]})");
+           {"name": "Sun", "transform": {"rotation": [0, 180, 0]}, "components": [{"type": "Light"}]},
+           {"name": "Wire", "components": [{"type": "LineRenderer", "positions": [[-10, -20, 100], [10, -20, 100]],
+             "startWidth": 3, "endWidth": 3, "startColor": [1, 0, 0, 1], "endColor": [1, 0, 0, 1]}]})");
   world->Find("Far")->GetComponent<MeshRenderer>()->SharedMaterial()->shader = ShaderKind::Unlit;
   Draw();
   EXPECT_TRUE(ColorNear(Pixel(49, 60), {255, 0, 0, 255}));  // nearer than the fog's start
@@ -338,6 +343,7 @@ TEST_F(GlRendererTest, FogMixesFarObjectsIntoTheFogColour) {
   const auto red = static_cast<std::uint8_t>(std::lround(255 * (1 - fog)));
   const auto green = static_cast<std::uint8_t>(std::lround(255 * fog));
   EXPECT_TRUE(ColorNear(Pixel(101, 60), {red, green, 0, 255}, 4));
+  EXPECT_TRUE(ColorNear(Pixel(80, 39), {red, green, 0, 255}, 4));  // the wire at the same distance
   // Lit meshes take the same fog.
   world->Find("Far")->GetComponent<MeshRenderer>()->SharedMaterial()->shader = ShaderKind::Lit;
   Draw();

@@ -46,6 +46,11 @@ void Store(float* to, std::size_t index, const Vector3& v) {
   to[3 * index + 2] = v.z;
 }
 
+// 1 / the distance over which the fog thickens.
+float FogScale(const RenderSettingsData& settings) {
+  return 1.0f / std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-3f);
+}
+
 bool OnMask(const Component& component, const Camera& camera) {
   return (camera.CullingMask() & (1 << component.gameObject().Layer())) != 0;
 }
@@ -279,6 +284,8 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
     return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
   });
   if (!spriteVertices.empty()) sprites.Upload(spriteVertices);
+  const SpriteFog fog = settings.fog ? SpriteFog{eye, settings.fogColor, settings.fogStartDistance, FogScale(settings)}
+                                     : SpriteFog{};
   bool culling = true;
   for (const Draw& draw : blended) {
     SetBlendMode(BlendModeOf(*draw.material));
@@ -291,7 +298,9 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
     if (draw.mesh) {
       DrawMesh(draw);
     } else {
-      spriteProgram.Use(viewProjection, draw.material->color);
+      // Additive billboards would brighten towards the fog colour: only ribbons take the fog.
+      const bool fogged = fog.scale > 0.0f && BlendModeOf(*draw.material) == BlendMode::Alpha;
+      spriteProgram.Use(viewProjection, draw.material->color, fogged ? &fog : nullptr);
       currentProgram = nullptr;
       BindTexture(*draw.material);
       sprites.Bind();
@@ -365,8 +374,7 @@ void GlSceneRenderer::UseMeshProgram(GlMeshProgram& program) {
   if (program.fogColor >= 0) {
     const RenderSettingsData& settings = RenderSettings::Current();
     SetRgb(program.fogColor, settings.fogColor);
-    Gl::Uniform2f(program.fogRange, settings.fogStartDistance,
-                  1.0f / std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-3f));
+    Gl::Uniform2f(program.fogRange, settings.fogStartDistance, FogScale(settings));
   }
 }
 

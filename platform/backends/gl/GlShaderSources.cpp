@@ -152,9 +152,15 @@ in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
+#if FOG
+out vec3 vWorld;
+#endif
 void main() {
   vUv = aUv;
   vColor = aColor;
+#if FOG
+  vWorld = aPosition;
+#endif
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -165,11 +171,21 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform int uAlphaTexture;
+#if FOG
+in vec3 vWorld;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+#endif
 out vec4 fragColor;
 void main() {
   vec4 texel = texture(uTexture, vUv);
   if (uAlphaTexture != 0) texel = vec4(1.0, 1.0, 1.0, texel.r);
-  fragColor = clamp(texel * uColor * vColor, 0.0, 1.0);
+  vec4 color = clamp(texel * uColor * vColor, 0.0, 1.0);
+#if FOG
+  color.rgb = mix(color.rgb, uFogColor, clamp((length(vWorld - uEye) - uFogRange.x) * uFogRange.y, 0.0, 1.0));
+#endif
+  fragColor = color;
 }
 )";
 

@@ -21,7 +21,8 @@ extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 
 // Ribbons, billboards and UI quads: attributes aPosition, aUv, aColor. uAlphaTexture reads
-// the texture's red channel as coverage (glyph atlases).
+// the texture's red channel as coverage (glyph atlases). FOG (0 or 1): mixed into uFogColor
+// by the distance from uEye, as meshes are.
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 
