@@ -8,31 +8,13 @@
 // change). PROUD_BENCH_SCREENSHOT_DIR=folder writes each run's last picture there.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "OffscreenRenderer.h"
 #include "platform/engine/World.h"
 #include "platform/render/QualitySettings.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// The replaced global allocation functions pair malloc with free themselves; g++ cannot see
-// that through the inlined calls.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -63,9 +45,9 @@ void BM_Landscape(benchmark::State& state) {
   long long rendererAllocations = 0;
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);
-    const long long before = allocations.load(std::memory_order_relaxed);
+    const long long before = BenchSupport::HeapAllocations();
     renderer->Render(world, width, height);
-    rendererAllocations += allocations.load(std::memory_order_relaxed) - before;
+    rendererAllocations += BenchSupport::HeapAllocations() - before;
     renderer->WaitForFrame();
   }
   state.counters["allocations"] =

@@ -3,7 +3,8 @@
 // evaluated and rendered through SDL's offscreen driver (Mesa's software OpenGL), waiting for
 // the picture each frame. The rendered frame's argument is the spheres' segment count: 24
 // (720 triangles each) or 12 (168), which shows what the software rasteriser's triangle
-// throughput costs. PROUD_BENCH_SCREENSHOT=file.png writes the last picture.
+// throughput costs. Counter "allocations": the renderer's heap allocations per frame.
+// PROUD_BENCH_SCREENSHOT=file.png writes the last picture.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/backends/gl/GlFunctions.h"
+#include "AllocationCounter.h"
 #include "OffscreenRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -115,11 +117,16 @@ void BM_RenderedFrame(benchmark::State& state) {
   world.Step(1.0f / 60.0f);
   renderer->Render(world, kWidth, kHeight);
   Gl::Finish();
+  long long rendererAllocations = 0;
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);
+    const long long before = BenchSupport::HeapAllocations();
     renderer->Render(world, kWidth, kHeight);
+    rendererAllocations += BenchSupport::HeapAllocations() - before;
     Gl::Finish();
   }
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(rendererAllocations), benchmark::Counter::kAvgIterations);
   if (const char* file = std::getenv("PROUD_BENCH_SCREENSHOT")) renderer->WriteScreenshot(file, kWidth, kHeight);
 }
 BENCHMARK(BM_RenderedFrame)->Arg(24)->Arg(12)->Unit(benchmark::kMillisecond);
