@@ -3,7 +3,9 @@
 // app's shadow distance (70) and over the whole landscape (400), with the high quality's
 // shadow map (2048 texels) and the low quality's (1024). Each frame waits for the
 // renderer's fence, so the GPU work queued by the frame is counted. Mesa's rasteriser threads
-// come from LP_NUM_THREADS (LP_NUM_THREADS=2 taskset -c 0,1 for a two-core machine).
+// come from LP_NUM_THREADS (LP_NUM_THREADS=2 taskset -c 0,1 for a two-core machine). The
+// CPU column is the whole process's (the rasteriser's threads included): on a busy machine it
+// tells more than the real time.
 // Counter "allocations": heap allocations made by the renderer per frame (the scene does not
 // change). PROUD_BENCH_SCREENSHOT_DIR=folder writes each run's last picture there.
 #include <benchmark/benchmark.h>
@@ -66,7 +68,7 @@ void LandscapeArguments(benchmark::internal::Benchmark* b) {
       for (const int map : {2048, 1024}) b->Args({width, height, distance, map});
   }
 }
-BENCHMARK(BM_Landscape)->Apply(LandscapeArguments)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Landscape)->Apply(LandscapeArguments)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
