@@ -72,13 +72,19 @@ void GlRenderer::Render(World& world, int width, int height) {
   Gl::BindFramebuffer(GL_FRAMEBUFFER, screen);
   Gl::Disable(GL_SCISSOR_TEST);
   Gl::Viewport(0, 0, width, height);
+  Camera::AllCameras(cameras);
+  // One depth clear per camera: the screen's own is left to a first camera that clears the
+  // depth of the whole screen itself.
+  const auto first = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
+  const bool firstClearsDepth =
+      first != cameras.end() && (*first)->ClearFlags() != CameraClearFlags::Nothing &&
+      (*first)->PixelRect() == Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
   Gl::DepthMask(GL_TRUE);
   Gl::ClearColor(0, 0, 0, 1);
-  Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Gl::Clear(GL_COLOR_BUFFER_BIT | (firstClearsDepth ? 0 : GL_DEPTH_BUFFER_BIT));
 
   scene.BeginFrame(world);
   ui.BeginFrame(world);
-  Camera::AllCameras(cameras);
   // Textures first, so that the screen's cameras show this frame's pictures.
   for (Camera* camera : cameras)
     if (camera->TargetTexture()) RenderCamera(*camera, screen);
