@@ -8,7 +8,12 @@
 // tells more than the real time.
 // Counter "allocations": heap allocations made by the renderer per frame (the scene does not
 // change). PROUD_BENCH_SCREENSHOT_DIR=folder writes each run's last picture there.
+// BM_LandscapeRun: 1,200 frames one after another as the program's frame loop draws them
+// (each Render waits for the previous frame's fence only), reporting the process's peak
+// resident memory: without the fence the driver's queue grows by about 1 MB a frame.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <string>
@@ -69,6 +74,32 @@ void LandscapeArguments(benchmark::internal::Benchmark* b) {
   }
 }
 BENCHMARK(BM_Landscape)->Apply(LandscapeArguments)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_LandscapeRun(benchmark::State& state) {
+  constexpr int kWidth = 1280, kHeight = 800, kFrames = 1200;
+  SdlWindow window;
+  const auto renderer = BenchSupport::OpenOffscreen(state, window, kWidth, kHeight);
+  if (!renderer) return;
+  PlatformConfig config;
+  config.screenWidth = kWidth;
+  config.screenHeight = kHeight;
+  config.contentDir = PROUD_SOURCE_DIR "/content";
+  World world(config);
+  if (!world.LoadScene("Krajina")) {
+    state.SkipWithError("the landscape scene does not load");
+    return;
+  }
+  for (auto _ : state)
+    for (int frame = 0; frame < kFrames; ++frame) {
+      world.Step(1.0f / 60.0f);
+      renderer->Render(world, kWidth, kHeight);
+    }
+  renderer->WaitForFrame();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_LandscapeRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
