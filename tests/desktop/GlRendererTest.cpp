@@ -367,6 +367,26 @@ TEST_F(GlRendererTest, LinesThinnerThanAPixelStayOnePixelWideAndFade) {
   EXPECT_NEAR(brightest, 77, 12);
 }
 
+TEST_F(GlRendererTest, ShaderVariantsAreBuiltOnceForWhatTheSceneUses) {
+  Scene(std::string(kOrthoCamera) + R"(, {"name": "Sun", "components": [{"type": "Light"}]},)" +
+        Box("Grey", "[0, 0, 0]", R"({"shader": "Lit", "color": [0.5, 0.5, 0.5, 1]})"));
+  Draw();
+  const std::size_t built = renderer->Scene().VariantCount();
+  Draw();
+  EXPECT_EQ(renderer->Scene().VariantCount(), built);  // the same scene again: nothing new
+  const Color32 lit = Pixel(80, 60);
+  // A second light of another kind makes a variant of its own, and so does a texture.
+  GameObject::Create("Lamp")->AddComponent<Light>()->SetType(LightType::Point);
+  Draw();
+  EXPECT_EQ(renderer->Scene().VariantCount(), built + 1);
+  auto picture = std::make_shared<Texture2D>();
+  ASSERT_TRUE(picture->LoadImage(Png(1, 1, {255, 255, 255, 255})));
+  world->Find("Grey")->GetComponent<MeshRenderer>()->SharedMaterial()->mainTexture = picture;
+  Draw();
+  EXPECT_EQ(renderer->Scene().VariantCount(), built + 2);
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), lit));  // a white texture and a lamp at the box's centre change nothing
+}
+
 TEST_F(GlRendererTest, OpenGlEsContextDrawsTheSamePicture) {
   const auto drawScene = [this] {
     Scene(R"({"name": "Camera", "transform": {"position": [0, 1, -4], "rotation": [10, 0, 0]}, "components": [{"type": "Camera"}]},
