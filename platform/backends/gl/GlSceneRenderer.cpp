@@ -160,6 +160,7 @@ void GlSceneRenderer::CollectLights() {
 
 void GlSceneRenderer::CollectMeshes(const Camera& camera, bool shadows, bool fog) {
   const Vector3 forward = camera.transform().Forward();
+  const Bounds shadowed = shadows ? GlShadowMap::ViewSlice(camera, QualitySettings::ShadowDistance()) : Bounds();
   opaque.clear();
   blended.clear();
   casters.clear();
@@ -186,7 +187,8 @@ void GlSceneRenderer::CollectMeshes(const Camera& camera, bool shadows, bool fog
       variant.textured = material.mainTexture != nullptr;
       variant.vertexColor = buffers->vertexColors;
       variant.opaque = isOpaque;
-      variant.shadows = variant.lit && shadows && renderer->ReceiveShadows();
+      // Shadow lookups cost every pixel: only receivers that reach into the shadowed part of the view.
+      variant.shadows = variant.lit && shadows && renderer->ReceiveShadows() && shadowed.Intersects(bounds);
       variant.fog = fog;
       variant.directionalLights = lightData.directional;
       variant.pointLights = lightData.point;

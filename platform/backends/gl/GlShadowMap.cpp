@@ -18,7 +18,24 @@ bool SameCasters(const std::vector<ShadowCaster>& a, const std::vector<ShadowCas
   });
 }
 
+// The corners of the camera's view from the near plane to the distance.
+void SliceCorners(const Camera& camera, float distance, Vector3 (&corners)[8]) {
+  const float nearDepth = camera.NearClipPlane();
+  const float farDepth = std::max(nearDepth, std::min(camera.FarClipPlane(), distance));
+  for (int i = 0; i < 8; ++i)
+    corners[i] = camera.ViewportToWorldPoint(
+        Vector3(static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1), (i & 4) ? farDepth : nearDepth));
+}
+
 }  // namespace
+
+Bounds GlShadowMap::ViewSlice(const Camera& camera, float distance) {
+  Vector3 corners[8];
+  SliceCorners(camera, distance, corners);
+  Bounds slice(corners[0], Vector3(0.0f));
+  for (const Vector3& corner : corners) slice.Encapsulate(corner);
+  return slice;
+}
 
 GlShadowMap::~GlShadowMap() {
   if (sampler) Gl::DeleteSamplers(1, &sampler);
@@ -58,15 +75,10 @@ bool GlShadowMap::Render(const Camera& camera, const Vector3& towardsLight, floa
   }
 
   // The sphere round the slice of the view from the near plane to the shadow distance.
-  const float nearDepth = camera.NearClipPlane();
-  const float farDepth = std::max(nearDepth, std::min(camera.FarClipPlane(), distance));
   Vector3 corners[8];
+  SliceCorners(camera, distance, corners);
   Vector3 center(0.0f);
-  for (int i = 0; i < 8; ++i) {
-    corners[i] = camera.ViewportToWorldPoint(
-        Vector3(static_cast<float>(i & 1), static_cast<float>((i >> 1) & 1), (i & 4) ? farDepth : nearDepth));
-    center += corners[i] / 8.0f;
-  }
+  for (const Vector3& corner : corners) center += corner / 8.0f;
   float radius = 0.0f;
   for (const Vector3& corner : corners) radius = std::max(radius, glm::length(corner - center));
   radius = std::ceil(radius * 16.0f) / 16.0f;

@@ -34,6 +34,9 @@ class GlShadowMap {
   GlShadowMap& operator=(const GlShadowMap&) = delete;
 
   bool Initialise(std::string& error);
+  // The box round the part of the camera's view up to the distance: receivers outside it
+  // cannot show a shadow.
+  static Bounds ViewSlice(const Camera& camera, float distance);
   // Draws the casters into a map of size x size texels fitted to the camera's view up to
   // distance; towardsLight is the unit direction towards the light. Leaves the framebuffer,
   // viewport and scissor as they were. False when the driver cannot make the map.
