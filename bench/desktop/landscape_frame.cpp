@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
@@ -27,21 +28,28 @@ namespace {
 
 using namespace Engine;
 
+// A world of the screen's size with the content's landscape loaded; none (the benchmark
+// skipped) when it does not load.
+std::unique_ptr<World> Landscape(benchmark::State& state, int width, int height) {
+  PlatformConfig config;
+  config.screenWidth = width;
+  config.screenHeight = height;
+  config.contentDir = PROUD_SOURCE_DIR "/content";
+  auto world = std::make_unique<World>(config);
+  if (world->LoadScene("Krajina")) return world;
+  state.SkipWithError("the landscape scene does not load");
+  return nullptr;
+}
+
 void BM_Landscape(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const auto shadowDistance = static_cast<float>(state.range(2));
   SdlWindow window;
   const auto renderer = BenchSupport::OpenOffscreen(state, window, width, height);
   if (!renderer) return;
-  PlatformConfig config;
-  config.screenWidth = width;
-  config.screenHeight = height;
-  config.contentDir = PROUD_SOURCE_DIR "/content";
-  World world(config);
-  if (!world.LoadScene("Krajina")) {
-    state.SkipWithError("the landscape scene does not load");
-    return;
-  }
+  const auto landscape = Landscape(state, width, height);
+  if (!landscape) return;
+  World& world = *landscape;
   QualitySettings::SetShadowDistance(shadowDistance);
   QualitySettings::SetShadowResolution(static_cast<int>(state.range(3)));
   for (int i = 0; i < 3; ++i) {
@@ -80,15 +88,9 @@ void BM_LandscapeRun(benchmark::State& state) {
   SdlWindow window;
   const auto renderer = BenchSupport::OpenOffscreen(state, window, kWidth, kHeight);
   if (!renderer) return;
-  PlatformConfig config;
-  config.screenWidth = kWidth;
-  config.screenHeight = kHeight;
-  config.contentDir = PROUD_SOURCE_DIR "/content";
-  World world(config);
-  if (!world.LoadScene("Krajina")) {
-    state.SkipWithError("the landscape scene does not load");
-    return;
-  }
+  const auto landscape = Landscape(state, kWidth, kHeight);
+  if (!landscape) return;
+  World& world = *landscape;
   for (auto _ : state)
     for (int frame = 0; frame < kFrames; ++frame) {
       world.Step(1.0f / 60.0f);
