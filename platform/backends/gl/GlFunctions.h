@@ -63,7 +63,6 @@ bool Load(Loader loader);
   X(PFNGLUSEPROGRAMPROC, UseProgram)                                        \
   X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                        \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                                          \
-  X(PFNGLUNIFORM1FPROC, Uniform1f)                                          \
   X(PFNGLUNIFORM2FPROC, Uniform2f)                                          \
   X(PFNGLUNIFORM1FVPROC, Uniform1fv)                                        \
   X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                        \
