@@ -239,11 +239,13 @@ void App::StatsPage(const std::string& page) {
 void App::SetHigQuality() {
   Engine::QualitySettings::SetAntiAliasing(4);
   Engine::QualitySettings::SetMasterTextureLimit(0);
+  Engine::QualitySettings::SetShadowResolution(2048);
 }
 
 void App::SetLowQuality() {
   Engine::QualitySettings::SetAntiAliasing(0);
   Engine::QualitySettings::SetMasterTextureLimit(1);
+  Engine::QualitySettings::SetShadowResolution(1024);
 }
 
 void App::SetCanvasScaleFromDpi() {
