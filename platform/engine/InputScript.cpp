@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/engine/Input.h"
+#include "platform/services/Microphone.h"
 
 namespace Engine {
 namespace {
@@ -27,7 +28,7 @@ const EventSpec kEvents[] = {
     {"touch", "begin", 3, 3, false},  {"touch", "move", 3, 3, false}, {"touch", "end", 3, 3, false},
     {"touch", "cancel", 3, 3, false}, {"key", nullptr, 1, 1, true},   {"keydown", nullptr, 1, 1, true},
     {"keyup", nullptr, 1, 1, true},   {"scroll", nullptr, 1, 1, false}, {"accel", nullptr, 3, 3, false},
-    {"keyboard", nullptr, 1, 1, false}, {"quit", nullptr, 0, 0, false},
+    {"keyboard", nullptr, 1, 1, false}, {"mic", nullptr, 1, 1, false}, {"quit", nullptr, 0, 0, false},
 };
 
 const EventSpec* FindSpec(const std::vector<std::string>& w) {
@@ -79,6 +80,10 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
   return true;
 }
 
+bool InputScript::UsesMicrophone() const {
+  return std::any_of(events.begin(), events.end(), [](const Event& e) { return e.words[0] == "mic"; });
+}
+
 bool InputScript::FeedUntil(double time, InputDevice& input) {
   bool quit = false;
   while (next < events.size() && events[next].time <= time + 1e-9) {
@@ -109,6 +114,8 @@ bool InputScript::FeedUntil(double time, InputDevice& input) {
       input.SetAcceleration({num(1), num(2), num(3)});
     } else if (kind == "keyboard") {
       input.SetKeyboardVisible(num(1) != 0);
+    } else if (kind == "mic") {
+      Microphone::SetScriptedLevel(num(1));
     } else if (kind == "quit") {
       quit = true;
     }

@@ -15,6 +15,8 @@ class InputScript {
   // Feeds every event due up to `time` (seconds); returns true when a quit event came.
   bool FeedUntil(double time, InputDevice& input);
   bool Finished() const { return next >= events.size(); }
+  // The script sets microphone levels ("mic LEVEL").
+  bool UsesMicrophone() const;
 
  private:
   struct Event {

@@ -56,9 +56,6 @@ class AppContentTest : public TestSupport::EngineTest {
     config.androidMetrics.densityDpi = static_cast<int>(device.dpi);
     config.reachability = device.reachability;
     MakeWorld(config);
-    // Class-wide flags start as at program start.
-    Game::InternetChecker::internetAvailable = true;
-    Game::Menu::MenuOpened = false;
     ASSERT_TRUE(world->LoadScene(world->resources().BuildScenes().front()));
     Seconds(2);
   }
