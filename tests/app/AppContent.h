@@ -3,6 +3,7 @@
 // loopback server (its ping answers with `pingStatus`), on a chosen device.
 #include <atomic>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "app/App.h"
@@ -41,10 +42,13 @@ class AppContentTest : public TestSupport::EngineTest {
       std::filesystem::copy(source / part, target / part, std::filesystem::copy_options::recursive);
     WriteServerUrl(server.Url("/"));
   }
-  // Points the copied configuration at another server.
+  // Points the copied configuration at another server; its other entries stay.
   void WriteServerUrl(const std::string& url) {
-    dir.Write("content/resources/Config/Config.xml",
-              "<Config><ContentServerUrl>" + url + "</ContentServerUrl></Config>");
+    const std::string path = "content/resources/Config/Config.xml";
+    const std::string text = TestSupport::ReadFile(dir.File(path));
+    const std::regex entry("<ContentServerUrl>[^<]*</ContentServerUrl>");
+    ASSERT_TRUE(std::regex_search(text, entry));
+    dir.Write(path, std::regex_replace(text, entry, "<ContentServerUrl>" + url + "</ContentServerUrl>"));
   }
   // Starts the application and lets it load its first content scene.
   void Start(const Device& device) {
