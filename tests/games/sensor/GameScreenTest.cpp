@@ -25,7 +25,10 @@ namespace GameScreenTests {
 class CountingGame : public Game::GameView {
  public:
   void Init() override { ++inits; }
-  void Release() override { ++releases; }
+  void Release() override {
+    ++releases;
+    ++released;
+  }
   bool Back() override { return ++backs > keepBack; }
   static void DeclareFields(Engine::FieldList& f) {
     GameView::DeclareFields(f);
@@ -33,6 +36,7 @@ class CountingGame : public Game::GameView {
   }
   int keepBack = 0;
   int inits = 0, releases = 0, backs = 0;
+  static inline int released = 0;  // outlives the game's objects
 };
 PROUD_REGISTER_COMPONENT(GameScreenTests::CountingGame, "CountingGame")
 
@@ -46,6 +50,7 @@ class GameScreenTest : public AppTests::AppContentTest {
  protected:
   void SetUp() override {
     AppContentTest::SetUp();
+    CountingGame::released = 0;
     dir.Write("content/resources/Templates/Games/Counting.json",
               GameTemplate("Counting", R"({"type": "CountingGame", "keepBack": 1})", 1000, 500));
     dir.Write("content/resources/Templates/Games/GameZivur.json",
@@ -156,9 +161,12 @@ TEST_F(GameScreenTest, TheScreensBackButtonGoesThroughTheGameAndClosingReleasesI
   EXPECT_EQ(App()->CurrentSceneName(), "Counting");
   Screen()->gameObject().SendMessage("BackButtonClickHandler");
   EXPECT_EQ(App()->CurrentSceneName(), "Krajina");
-  // The screen is replaced once the preloader covers the view: the game is released.
+  // The screen is replaced once the preloader covers the view: the game is released and goes
+  // with the screen.
+  Engine::Ref<CountingGame> alive(game);
   Frames(30);
-  EXPECT_EQ(game->releases, 1);
+  EXPECT_EQ(CountingGame::released, 1);
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(GameScreenTest, AGameSceneWithoutTemplateLeavesTheContainerEmptyAndBackGoesStraightToTheShell) {
