@@ -59,6 +59,7 @@ class AppContentTest : public TestSupport::EngineTest {
     config.dpi = device.dpi;
     config.androidMetrics.densityDpi = static_cast<int>(device.dpi);
     config.reachability = device.reachability;
+    config.externalStorage = (dir.Path() / "external").string();
     MakeWorld(config);
     ASSERT_TRUE(world->LoadScene(world->resources().BuildScenes().front()));
     Seconds(2);
