@@ -203,6 +203,18 @@ TEST_F(InstallScreenTest, FailedDownloadsShowTheirErrorAndLeaveNoFile) {
   }
 }
 
+TEST_F(InstallScreenTest, AFinalMoveThatFailsShowsItsErrorText) {
+  // Something that cannot be deleted where the file belongs.
+  TestSupport::WriteFile(ObbPath() + "/inside", "x");
+  Start(Tablet);
+  ASSERT_TRUE(RunToEnd()) << Text();
+  EXPECT_EQ(texts.end()[-2], "Stahování dat 100 %");
+  const std::string text = Text();
+  ASSERT_TRUE(text.starts_with(Game::InstallScreen::FailureText)) << text;
+  EXPECT_GT(text.size(), Game::InstallScreen::FailureText.size());
+  EXPECT_EQ(InstalledVersion(), -1);
+}
+
 TEST_F(InstallScreenTest, TheInstallSceneIsDarkenedAndAMissingServerAddressIsAFailure) {
   dir.Write("content/resources/Config/Config.xml",
             "<Config><ContentServerUrl>" + server.Url("/") + "</ContentServerUrl></Config>");
