@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/InputScript.h"
 #include "platform/engine/Runner.h"
 #include "platform/engine/World.h"
 #include "platform/services/Microphone.h"
@@ -34,6 +35,19 @@ TEST(RunnerStartOptions, ParseTheSceneTheExternalStorageAndTheMicrophoneFile) {
     EXPECT_FALSE(ParseRunnerOptions(args, bad, error)) << args.front();
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST(InputScriptMicrophone, MicrophoneLevelsAreEventsOfTheScript) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("1 key Escape\n", error)) << error;
+  EXPECT_FALSE(script.UsesMicrophone());
+  ASSERT_TRUE(script.Parse("1 key Escape\n0.5 mic 0.3 # blowing\n", error)) << error;
+  EXPECT_TRUE(script.UsesMicrophone());
+  EXPECT_FALSE(script.Parse("1 mic", error));
+  EXPECT_EQ(error.rfind("line 1: unknown event or wrong number of arguments", 0), 0u) << error;
+  EXPECT_FALSE(script.Parse("1 mic loud", error));
+  EXPECT_EQ(error.rfind("line 1: bad argument 'loud'", 0), 0u) << error;
 }
 
 // Records what the frames saw: the scene loaded first and, from the first frame on, a
