@@ -3,7 +3,6 @@
 // loopback server (its ping answers with `pingStatus`), on a chosen device.
 #include <atomic>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "app/App.h"
@@ -43,12 +42,18 @@ class AppContentTest : public TestSupport::EngineTest {
     WriteServerUrl(server.Url("/"));
   }
   // Points the copied configuration at another server; its other entries stay.
-  void WriteServerUrl(const std::string& url) {
-    const std::string path = "content/resources/Config/Config.xml";
-    const std::string text = TestSupport::ReadFile(dir.File(path));
-    const std::regex entry("<ContentServerUrl>[^<]*</ContentServerUrl>");
-    ASSERT_TRUE(std::regex_search(text, entry));
-    dir.Write(path, std::regex_replace(text, entry, "<ContentServerUrl>" + url + "</ContentServerUrl>"));
+  void WriteServerUrl(const std::string& url) { WriteConfigEntry("ContentServerUrl", url); }
+  // Sets one entry of the copied "Config/Config".
+  void WriteConfigEntry(const std::string& key, const std::string& value) {
+    const std::string path = dir.File("content/resources/Config/Config.xml");
+    std::string text = TestSupport::ReadFile(path);
+    const std::string open = "<" + key + ">";
+    const auto begin = text.find(open);
+    const auto end = text.find("</" + key + ">");
+    ASSERT_NE(begin, std::string::npos) << key;
+    ASSERT_NE(end, std::string::npos) << key;
+    text.replace(begin + open.size(), end - begin - open.size(), value);
+    TestSupport::WriteFile(path, text);
   }
   // Starts the application and lets it load its first content scene.
   void Start(const Device& device) {

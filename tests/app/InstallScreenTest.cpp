@@ -8,7 +8,6 @@
 #include <atomic>
 #include <filesystem>
 #include <random>
-#include <regex>
 
 #include "app/App.h"
 #include "app/AppContent.h"
@@ -45,11 +44,7 @@ class InstallScreenTest : public AppContentTest {
     ASSERT_NE(text.find(off), std::string::npos);
     text.replace(text.find(off), off.size(), R"("usingObb": true)");
     TestSupport::WriteFile(main, text);
-    const std::string config = dir.File("content/resources/Config/Config.xml");
-    text = TestSupport::ReadFile(config);
-    text = std::regex_replace(text, std::regex("<ObbServerPrefix>[^<]*</ObbServerPrefix>"),
-                              "<ObbServerPrefix>" + server.Url("/obb/") + "</ObbServerPrefix>");
-    TestSupport::WriteFile(config, text);
+    WriteConfigEntry("ObbServerPrefix", server.Url("/obb/"));
 
     // A package of 3 MB: a page, a large picture and the binaries that are no content.
     std::string picture(3 * 1024 * 1024, '\0');
@@ -128,14 +123,15 @@ TEST_F(InstallScreenTest, AMissingFileIsDownloadedWithProgressAndTheNextStartUnp
   ASSERT_TRUE(RunToEnd()) << Text();
   EXPECT_EQ(texts.back(), Restart);
   // The texts went from 0 % up to 100 % before the restart request.
-  const std::regex progress("Stahování dat ([0-9]+) %");
+  const std::string prefix = "Stahování dat ", suffix = " %";
   int last = -1;
   std::vector<std::string> shown(texts.begin(), texts.end() - 1);
   for (const std::string& text : shown) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(text, m, progress)) << text;
-    EXPECT_GE(std::stoi(m[1]), last);
-    last = std::stoi(m[1]);
+    ASSERT_TRUE(text.starts_with(prefix) && text.ends_with(suffix)) << text;
+    const std::string number = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+    ASSERT_EQ(number.find_first_not_of("0123456789"), std::string::npos) << text;
+    EXPECT_GE(std::stoi(number), last);
+    last = std::stoi(number);
   }
   EXPECT_EQ(shown.front(), "Stahování dat 0 %");
   EXPECT_EQ(shown.back(), "Stahování dat 100 %");
@@ -216,8 +212,7 @@ TEST_F(InstallScreenTest, AFinalMoveThatFailsShowsItsErrorText) {
 }
 
 TEST_F(InstallScreenTest, TheInstallSceneIsDarkenedAndAMissingServerAddressIsAFailure) {
-  dir.Write("content/resources/Config/Config.xml",
-            "<Config><ContentServerUrl>" + server.Url("/") + "</ContentServerUrl></Config>");
+  WriteConfigEntry("ObbServerPrefix", "");
   serving = Serving::Whole;
   Start(Tablet);
   App()->OpenInstallScreen(true);
