@@ -68,7 +68,8 @@ std::string ReachabilityText(Engine::NetworkReachability r) {
 }
 // The game scenes listed in "Config/Config" (names separated by commas).
 bool IsGameScene(const std::string& sceneName) {
-  for (const std::string& piece : StageTools::Utils::Split(StageTools::Core::Config::GetString(App::GameScenesKey), ','))
+  const std::string list = StageTools::Core::Config::GetString(App::GameScenesKey);
+  for (const std::string& piece : StageTools::Utils::Split(list, ','))
     if (StageTools::Utils::Trim(piece) == sceneName) return true;
   return false;
 }
