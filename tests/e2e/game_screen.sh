@@ -20,6 +20,13 @@ for platform in windows android; do
   expect "$data/$platform.log" "Stopped after 120 frames"
 done
 
+# The screen's own back button, clicked at the top left of a 1280x800 desktop.
+printf '2.0 pointer down 32 768\n2.1 pointer up 32 768\n' >"$data/click.script"
+"$proud" --headless --scene GameTest --seconds 10 --script "$data/click.script" --content "$content" \
+  --data-dir "$data" 2>"$data/click.log" || fail "click: exit $?"
+expect "$data/click.log" "Quit"
+expect "$data/click.log" "Stopped after 126 frames"
+
 "$proud" --headless --scene Krajina --no-shell --frames 30 --content "$content" --data-dir "$data" \
   2>"$data/alone.log" || fail "alone: exit $?"
 absent "$data/alone.log" "package name: "
