@@ -55,8 +55,9 @@ class AppContentTest : public TestSupport::EngineTest {
     text.replace(begin + open.size(), end - begin - open.size(), value);
     TestSupport::WriteFile(path, text);
   }
-  // Starts the application and lets it load its first content scene.
-  void Start(const Device& device) {
+  // Starts the application and lets it run for `settle` seconds (enough to load its first
+  // content scene by default).
+  void Start(const Device& device, float settle = 2) {
     Engine::PlatformConfig config;
     config.kind = device.kind;
     config.screenWidth = device.width;
@@ -67,7 +68,7 @@ class AppContentTest : public TestSupport::EngineTest {
     config.externalStorage = (dir.Path() / "external").string();
     MakeWorld(config);
     ASSERT_TRUE(world->LoadScene(world->resources().BuildScenes().front()));
-    Seconds(2);
+    Seconds(settle);
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   static Game::App* App() { return Game::App::Instance(); }

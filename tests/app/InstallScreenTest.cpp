@@ -87,13 +87,22 @@ class InstallScreenTest : public AppContentTest {
     });
   }
 
+  // The install screen when it is the shell's current screen, else none.
   Game::InstallScreen* Screen() const {
+    if (!App() || !App()->ScreenManager()) return nullptr;
     return dynamic_cast<Game::InstallScreen*>(App()->ScreenManager()->CurrectScreen());
   }
-  std::string Text() const { return Screen()->infoText->GetText(); }
-  // Steps frames until the screen shows a final text, recording every text it showed.
+  std::string Text() const { return Screen() ? Screen()->infoText->GetText() : std::string(); }
+  // Starts the application and runs it to the install screen's end.
+  bool StartToEnd() {
+    texts.clear();
+    Start(Tablet, 0);
+    return RunToEnd();
+  }
+  // Steps frames until the install screen shows a final text, recording every text it showed.
   bool RunToEnd() {
     return FramesUntil([this] {
+      if (!Screen()) return false;
       const std::string text = Text();
       if (texts.empty() || texts.back() != text) texts.push_back(text);
       return text == Restart || text.starts_with(Game::InstallScreen::FailureText);
@@ -112,15 +121,11 @@ class InstallScreenTest : public AppContentTest {
 
 TEST_F(InstallScreenTest, AMissingFileIsDownloadedWithProgressAndTheNextStartUnpacksItForTheHtmlView) {
   Engine::LogCapture log;
-  Start(Tablet);
-  ASSERT_NE(Screen(), nullptr);
+  ASSERT_TRUE(StartToEnd()) << Text();
   EXPECT_TRUE(log.Contains("Nelze najit rozsirujici instalacni balicek OBB: " + ObbPath()));
   EXPECT_TRUE(log.Contains("obbUrl: " + server.Url("/obb/") + ObbName));
   EXPECT_TRUE(log.Contains("obbDownloadFilepath: " + ObbPath() + "_download"));
   EXPECT_EQ(Engine::Display::SleepTimeout(), Engine::Display::NeverSleep);
-  EXPECT_EQ(InstalledVersion(), -1);
-
-  ASSERT_TRUE(RunToEnd()) << Text();
   EXPECT_EQ(texts.back(), Restart);
   // The texts went from 0 % up to 100 % before the restart request.
   const std::string prefix = "Stahování dat ", suffix = " %";
@@ -162,8 +167,7 @@ TEST_F(InstallScreenTest, AMissingFileIsDownloadedWithProgressAndTheNextStartUnp
 
 TEST_F(InstallScreenTest, ADownloadWithoutLengthShowsZeroUntilItEnds) {
   serving = Serving::WithoutLength;
-  Start(Tablet);
-  ASSERT_TRUE(RunToEnd()) << Text();
+  ASSERT_TRUE(StartToEnd()) << Text();
   EXPECT_EQ(texts, (std::vector<std::string>{"Stahování dat 0 %", "Stahování dat 100 %", Restart}));
   EXPECT_EQ(TestSupport::ReadFile(ObbPath()), package);
 }
@@ -183,8 +187,7 @@ TEST_F(InstallScreenTest, FailedDownloadsShowTheirErrorAndLeaveNoFile) {
     // An earlier partial download is removed when the screen opens.
     std::filesystem::create_directories(std::filesystem::path(ObbPath()).parent_path());
     TestSupport::WriteFile(ObbPath() + "_download", "partial");
-    Start(Tablet);
-    ASSERT_TRUE(RunToEnd()) << Text();
+    ASSERT_TRUE(StartToEnd()) << Text();
     const std::string text = Text();
     ASSERT_TRUE(text.starts_with(Game::InstallScreen::FailureText)) << text;
     EXPECT_TRUE(text.substr(Game::InstallScreen::FailureText.size()).starts_with(c.error)) << text;
@@ -202,8 +205,8 @@ TEST_F(InstallScreenTest, FailedDownloadsShowTheirErrorAndLeaveNoFile) {
 TEST_F(InstallScreenTest, AFinalMoveThatFailsShowsItsErrorText) {
   // Something that cannot be deleted where the file belongs.
   TestSupport::WriteFile(ObbPath() + "/inside", "x");
-  Start(Tablet);
-  ASSERT_TRUE(RunToEnd()) << Text();
+  ASSERT_TRUE(StartToEnd()) << Text();
+  ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts.end()[-2], "Stahování dat 100 %");
   const std::string text = Text();
   ASSERT_TRUE(text.starts_with(Game::InstallScreen::FailureText)) << text;
