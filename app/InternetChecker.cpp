@@ -5,6 +5,7 @@
 #include "platform/engine/Platform.h"
 #include "platform/engine/World.h"
 #include "stagetools/core/Config.h"
+#include "stagetools/core/PerWorld.h"
 #include "stagetools/network/RestClient.h"
 
 namespace Game {
@@ -21,6 +22,11 @@ std::string PingUrl(std::string server) {
   return server + InternetChecker::PingFile;
 }
 }  // namespace
+
+bool& InternetChecker::internetAvailable() {
+  static StageTools::Core::PerWorldValue<bool> available(true);
+  return available.Get();
+}
 
 InternetChecker::InternetChecker() = default;
 
@@ -64,13 +70,13 @@ void InternetChecker::Check() {
 
 void InternetChecker::Finished(int statusCode) {
   running = false;
-  internetAvailable = statusCode == 200;
-  Engine::Log::Info(internetAvailable ? "Internet is available!" : "No Internet.");
+  internetAvailable() = statusCode == 200;
+  Engine::Log::Info(internetAvailable() ? "Internet is available!" : "No Internet.");
 }
 
 void InternetChecker::Failed() {
   running = false;
-  internetAvailable = false;
+  internetAvailable() = false;
   Engine::Log::Info("No Internet.");
 }
 

@@ -18,7 +18,8 @@ class InternetChecker : public Engine::Component {
  public:
   static constexpr double PingTimeout = 5;
   static inline const char* const PingFile = "ping.txt";
-  static inline bool internetAvailable = true;
+  // One flag per engine world, true at its start.
+  static bool& internetAvailable();
 
   InternetChecker();
   ~InternetChecker() override;

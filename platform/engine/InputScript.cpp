@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/services/Microphone.h"
+
 namespace Engine {
 namespace {
 
@@ -42,6 +44,7 @@ const std::vector<EventSpec>& Events() {
       {"scroll", nullptr, K::Scroll, 1, {A::Value}},
       {"accel", nullptr, K::Accel, 3, {A::Value, A::Value, A::Value}},
       {"keyboard", nullptr, K::Keyboard, 1, {A::Flag}},
+      {"mic", nullptr, K::Mic, 1, {A::Value}},
       {"quit", nullptr, K::Quit, 0, {}},
   };
   return events;
@@ -124,6 +127,10 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
   return true;
 }
 
+bool InputScript::UsesMicrophone() const {
+  return std::any_of(events.begin(), events.end(), [](const Event& e) { return e.kind == Kind::Mic; });
+}
+
 bool InputScript::FeedUntil(double time, InputDevice& input) {
   bool quit = false;
   while (next < events.size() && events[next].time <= time + 1e-9) {
@@ -144,6 +151,7 @@ bool InputScript::FeedUntil(double time, InputDevice& input) {
       case Kind::Scroll: input.Scroll(v[0]); break;
       case Kind::Accel: input.SetAcceleration({v[0], v[1], v[2]}); break;
       case Kind::Keyboard: input.SetKeyboardVisible(v[0] != 0); break;
+      case Kind::Mic: Microphone::SetScriptedLevel(v[0]); break;
       case Kind::Quit: quit = true; break;
     }
   }

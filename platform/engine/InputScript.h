@@ -20,10 +20,12 @@ class InputScript {
   // Feeds every event due up to `time` (seconds); returns true when a quit event came.
   bool FeedUntil(double time, InputDevice& input);
   bool Finished() const { return next >= events.size(); }
+  // The script sets microphone levels ("mic LEVEL").
+  bool UsesMicrophone() const;
 
   enum class Kind {
     PointerDown, PointerUp, PointerMove, TouchBegin, TouchMove, TouchEnd, TouchCancel,
-    Key, KeyDown, KeyUp, Scroll, Accel, Keyboard, Quit,
+    Key, KeyDown, KeyUp, Scroll, Accel, Keyboard, Mic, Quit,
   };
 
  private:

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "platform/backends/null/HeadlessMicrophone.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/InputScript.h"
 #include "platform/engine/Resources.h"
@@ -46,6 +49,22 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   h = static_cast<int>(height);
   return true;
 }
+
+// Installs the headless microphone for the run when asked to.
+class ScopedMicrophone {
+ public:
+  ScopedMicrophone(bool install, std::vector<float> samples) : installed(install) {
+    if (installed) Microphone::SetBackend(std::make_unique<HeadlessMicrophone>(std::move(samples)));
+  }
+  ~ScopedMicrophone() {
+    if (installed) Microphone::SetBackend(nullptr);
+  }
+  ScopedMicrophone(const ScopedMicrophone&) = delete;
+  ScopedMicrophone& operator=(const ScopedMicrophone&) = delete;
+
+ private:
+  bool installed;
+};
 
 // A finite number within [low, high].
 bool ParseNumber(const std::string& text, double low, double high, double& out) {
@@ -143,6 +162,22 @@ const std::vector<OptionSpec>& Options() {
          o.screenshotFile = v;
          return true;
        }},
+      {"--scene", true,
+       [](const std::string& v, O& o, std::string&) {
+         o.platform.startScene = v;
+         return true;
+       }},
+      {"--no-shell", false, [](const std::string&, O& o, std::string&) { return o.noShell = true; }},
+      {"--external-storage", true,
+       [](const std::string& v, O& o, std::string&) {
+         o.platform.externalStorage = v;
+         return true;
+       }},
+      {"--mic-file", true,
+       [](const std::string& v, O& o, std::string&) {
+         o.micFile = v;
+         return true;
+       }},
       {"--log-level", true,
        [](const std::string& v, O& o, std::string& error) {
          return Log::ParseLevel(v, o.logLevel) || Fail(error, "--log-level expects info, warning, error or none");
@@ -184,6 +219,10 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
     error = "content folder not found: " + options.platform.contentDir;
     return false;
   }
+  if (options.noShell && options.platform.startScene.empty()) {
+    error = "--no-shell needs --scene NAME";
+    return false;
+  }
   return true;
 }
 
@@ -197,6 +236,16 @@ int RunFrames(const RunnerOptions& options, FrameHost& host) {
       return 2;
     }
   }
+  // A raw file or the script's levels stand in for the microphone.
+  std::vector<float> micSamples;
+  if (!options.micFile.empty()) {
+    std::string error;
+    if (!HeadlessMicrophone::ReadRawFile(options.micFile, micSamples, error)) {
+      Log::Error("Microphone file: " + error);
+      return 2;
+    }
+  }
+  const ScopedMicrophone microphone(!options.micFile.empty() || script.UsesMicrophone(), std::move(micSamples));
   World world(options.platform);
   Log::Info(std::string("Proud ") + (options.headless ? "headless" : "desktop") + ": platform " +
             Application::PlatformName(options.platform.kind) + ", screen " + std::to_string(options.platform.screenWidth) +
@@ -206,7 +255,8 @@ int RunFrames(const RunnerOptions& options, FrameHost& host) {
     Log::Error("No scenes listed in " + options.platform.contentDir + "/scenes/build.json");
     return 2;
   }
-  if (!world.LoadScene(scenes.front())) return 1;
+  // Without the shell the chosen scene runs alone; with it the shell opens that scene first.
+  if (!world.LoadScene(options.noShell ? options.platform.startScene : scenes.front())) return 1;
 
   const long long budget = options.frames >= 0    ? options.frames
                            : options.seconds >= 0 ? static_cast<long long>(options.seconds * 60.0 + 0.5)

@@ -86,6 +86,10 @@ int Microphone::GetPosition(const std::string& device) {
   return IsRecording(device) ? Current()->clip->Position() : 0;
 }
 
+void Microphone::SetScriptedLevel(float level) {
+  if (Backend()) Backend()->SetScriptedLevel(level);
+}
+
 void Microphone::Pump() {
   if (!Current() || !Backend()) return;
   std::vector<float> samples;

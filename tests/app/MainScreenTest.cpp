@@ -81,7 +81,7 @@ TEST_F(MainScreenTest, TheMainMenuIsAColumnOfButtonsFromTheContentMapping) {
   EXPECT_EQ(Hex(Button(0)->labelImage->GetColor()), "3F6E8C");
   EXPECT_EQ(Hex(Button(5)->labelImage->GetColor()), "B8482E");
   EXPECT_EQ(Hex(Button(0)->labelText->GetColor()), "FFFFFF");
-  EXPECT_FALSE(Menu::MenuOpened);
+  EXPECT_FALSE(Menu::MenuOpened());
 }
 
 TEST_F(MainScreenTest, APressRevealsThePanelAndShowsTheContentAfterOnePointOneSeconds) {
@@ -89,7 +89,7 @@ TEST_F(MainScreenTest, APressRevealsThePanelAndShowsTheContentAfterOnePointOneSe
   LogCapture log;
   Click(2);
   MainScreen* screen = Screen();
-  EXPECT_TRUE(Menu::MenuOpened);
+  EXPECT_TRUE(Menu::MenuOpened());
   EXPECT_TRUE(TheMenu()->Opened());
   EXPECT_TRUE(screen->backButton->ActiveSelf());
   EXPECT_FALSE(screen->sectionTitle->gameObject().ActiveSelf());
@@ -126,7 +126,7 @@ TEST_F(MainScreenTest, APressRevealsThePanelAndShowsTheContentAfterOnePointOneSe
   EXPECT_TRUE(log.Contains("Content Manager URL: pages/VESK_About/about_mobile.html"));
 
   App()->Back();  // closes the panel at once and collapses the reveal
-  EXPECT_FALSE(Menu::MenuOpened);
+  EXPECT_FALSE(Menu::MenuOpened());
   EXPECT_FALSE(TheMenu()->Opened());
   EXPECT_FALSE(Panel()->gameObject().ActiveSelf());
   EXPECT_FALSE(screen->backButton->ActiveSelf());  // back to its earlier state
@@ -242,7 +242,7 @@ TEST_F(MainScreenTest, SectionMenusShowTheBackButtonAndAnEmptyIdReleasesTheMenu)
   MainScreen::SetContentId("");
   EXPECT_FALSE(TheMenu()->gameObject().ActiveSelf());
   EXPECT_TRUE(TheMenu()->MenuButtons().empty());
-  EXPECT_FALSE(Menu::MenuOpened);
+  EXPECT_FALSE(Menu::MenuOpened());
   EXPECT_FALSE(Panel()->gameObject().ActiveSelf());
 }
 
@@ -300,7 +300,7 @@ TEST_F(MainScreenTest, VideoOnADesktopFollowsTheLastConnectivityCheck) {
   ASSERT_NE(checker, nullptr);
   // A check at start, and one when the menu was built unless the first was still in flight.
   ASSERT_TRUE(FramesUntil([&] { return pings >= 1 && !checker->Running(); }));
-  EXPECT_FALSE(Game::InternetChecker::internetAvailable);
+  EXPECT_FALSE(Game::InternetChecker::internetAvailable());
   const int before = pings;
   Click(0);
   Frames(70);
@@ -310,7 +310,7 @@ TEST_F(MainScreenTest, VideoOnADesktopFollowsTheLastConnectivityCheck) {
   EXPECT_TRUE(Screen()->popup->gameObject().ActiveSelf());
   EXPECT_TRUE(checker->Running());
   ASSERT_TRUE(FramesUntil([checker] { return !checker->Running(); }));
-  EXPECT_TRUE(Game::InternetChecker::internetAvailable);
+  EXPECT_TRUE(Game::InternetChecker::internetAvailable());
   EXPECT_EQ(pings, before + 1);
 
   LogCapture log;
@@ -325,7 +325,7 @@ TEST_F(MainScreenTest, ADesktopWithoutAnyServerCountsAsOffline) {
   auto* checker = Engine::FindObjectOfType<Game::InternetChecker>();
   ASSERT_NE(checker, nullptr);
   ASSERT_TRUE(FramesUntil([checker] { return !checker->Running(); }));
-  EXPECT_FALSE(Game::InternetChecker::internetAvailable);
+  EXPECT_FALSE(Game::InternetChecker::internetAvailable());
   Click(5);
   EXPECT_TRUE(Screen()->popup->gameObject().ActiveSelf());
   EXPECT_FALSE(TheMenu()->Opened());  // nothing was open
