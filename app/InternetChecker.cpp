@@ -46,7 +46,7 @@ void InternetChecker::Start() {
   const std::string server = StageTools::Core::Config::GetString("ContentServerUrl");
   if (server.empty()) {
     Engine::Log::Warning("InternetChecker: no content server configured; the internet counts as unavailable");
-    internetAvailable = false;
+    internetAvailable() = false;
     return;
   }
   using StageTools::Network::RestClient;
@@ -61,7 +61,7 @@ void InternetChecker::Start() {
 void InternetChecker::Check() {
   if (InBrowser() || running) return;
   if (!restClient) {
-    internetAvailable = false;  // no content server: nothing to ask
+    internetAvailable() = false;  // no content server: nothing to ask
     return;
   }
   running = true;

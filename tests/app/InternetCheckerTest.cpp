@@ -111,12 +111,12 @@ TEST_F(InternetCheckerTest, NoContentServerWarnsOnceAndMeansNoInternet) {
   Make(Engine::RuntimePlatform::WindowsPlayer, "");
   Frames(1);
   for (int i = 0; i < 3; ++i) {
-    InternetChecker::internetAvailable = true;
+    InternetChecker::internetAvailable() = true;
     checker->Check();
     InternetChecker::StaticCheck();
     Frames(2);
     EXPECT_FALSE(checker->Running());
-    EXPECT_FALSE(InternetChecker::internetAvailable);
+    EXPECT_FALSE(InternetChecker::internetAvailable());
   }
   EXPECT_EQ(log.Count("no content server configured"), 1);
   EXPECT_EQ(log.Lines().size(), 1u) << "nothing else: no invalid address, no request";
