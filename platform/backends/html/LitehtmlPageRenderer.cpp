@@ -46,17 +46,20 @@ void CollectLinks(const litehtml::element::ptr& el, float scale, std::vector<Pag
   const char* tag = el->get_tagName();
   const char* href = el->get_attr("href");
   if (tag && href && std::string(tag) == "a") {
-    // Inline boxes are placed in the content box of the block that holds the line.
-    litehtml::element::ptr block = el->parent();
-    while (block && block->parent() && block->get_display() == litehtml::display_inline) block = block->parent();
-    const litehtml::position origin = block ? block->get_placement() : litehtml::position();
     litehtml::position::vector boxes;
-    el->get_inline_boxes(boxes);
-    for (litehtml::position& box : boxes) {
-      box.x += origin.x;
-      box.y += origin.y;
+    if (el->get_display() != litehtml::display_inline) {
+      boxes.push_back(el->get_placement());
+    } else {
+      // Inline boxes are placed in the content box of the block that holds the line.
+      litehtml::element::ptr block = el->parent();
+      while (block && block->parent() && block->get_display() == litehtml::display_inline) block = block->parent();
+      const litehtml::position origin = block ? block->get_placement() : litehtml::position();
+      el->get_inline_boxes(boxes);
+      for (litehtml::position& box : boxes) {
+        box.x += origin.x;
+        box.y += origin.y;
+      }
     }
-    if (boxes.empty()) boxes.push_back(el->get_placement());
     for (const litehtml::position& box : boxes) {
       PageLink link;
       link.x = static_cast<int>(std::floor(static_cast<float>(box.x) * scale));
