@@ -125,6 +125,26 @@ TEST_F(PageRendererTest, EveryContentPageRendersWithItsTitleTextAndPictures) {
   for (const char32_t c : czech) EXPECT_NE(request.fonts.bold->GlyphIndex(c), 0);
 }
 
+TEST(PageDrawings, EveryDrawingHasItsPngAtTwiceItsSize) {
+  // scripts/make-page-pictures.sh makes them; a drawing changed in size without them fails.
+  int drawings = 0;
+  for (const auto& entry : fs::directory_iterator(PagesRoot / "img")) {
+    if (entry.path().extension() != ".svg") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++drawings;
+    std::smatch size;
+    const std::string svg = TestSupport::ReadFile(entry.path());
+    ASSERT_TRUE(std::regex_search(svg, size, std::regex("<svg[^>]* width=\"([0-9]+)\" height=\"([0-9]+)\"")));
+    fs::path png = entry.path();
+    png.replace_extension(".png");
+    const auto picture = Engine::Picture::LoadFile(png.string());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 2 * std::stoi(size[1]));
+    EXPECT_EQ(picture->Height(), 2 * std::stoi(size[2]));
+  }
+  EXPECT_GT(drawings, 0);
+}
+
 TEST_F(PageRendererTest, TextAndDrawingsArePainted) {
   // The nuclear page: dark-red heading text at the top, the drawing's colours below it and the
   // page's background around them.
