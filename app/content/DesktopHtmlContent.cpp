@@ -318,7 +318,8 @@ void DesktopHtmlContent::HandleInput() {
         return;
       }
   }
-  SetLinkCursor(over && !overBack && !dragging && LinkAtScreenPoint(pointer).has_value());
+  const auto href = over && !overBack && !dragging ? LinkAtScreenPoint(pointer) : std::nullopt;
+  SetLinkCursor(href && !IsWebAddress(*href));
 }
 
 void DesktopHtmlContent::UpdateFade() {

@@ -16,7 +16,9 @@ namespace Engine {
 class Font;
 
 // The faces a page's text is set in: sans-serif regular, bold, italic, bold italic and
-// monospace (a missing face falls back to the regular one).
+// monospace (a missing face falls back to the regular one). They are loaded on the main
+// thread; a renderer on another thread only asks them for metrics and glyph bitmaps, which
+// read the font data and share nothing between calls.
 struct PageFonts {
   std::shared_ptr<Font> regular, bold, italic, boldItalic, mono;
   // The DejaVu faces through Font::Load (call on the main thread).

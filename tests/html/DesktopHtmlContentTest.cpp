@@ -189,6 +189,9 @@ TEST_F(DesktopHtmlContentTest, LinksOpenInTheViewAndTheBackLinkReturns) {
   Input().PointerMove(ScreenOf(400, 500));
   Frames(1);
   EXPECT_FALSE(Engine::Cursor::LinkCursor());
+  Input().PointerMove(ScreenOf(400, 250));
+  Frames(1);
+  EXPECT_FALSE(Engine::Cursor::LinkCursor()) << "a web address is no link here";
 
   Engine::LogCapture log;
   Click(ScreenOf(400, 150));
