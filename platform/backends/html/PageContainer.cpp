@@ -52,6 +52,7 @@ litehtml::uint_ptr PageContainer::create_font(const litehtml::tchar_t* faceName,
   face->font = chosen.get();
   face->size = static_cast<float>(size);
   face->decoration = decoration;
+  face->ascent = chosen->Ascent(face->size);
   face->descent = -chosen->Descent(face->size);
   if (fm) {
     fm->ascent = static_cast<int>(std::lround(chosen->Ascent(face->size)));
@@ -109,7 +110,9 @@ void PageContainer::draw_text(litehtml::uint_ptr, const litehtml::tchar_t* text,
                               litehtml::web_color color, const litehtml::position& pos) {
   const auto* face = reinterpret_cast<const Face*>(font);
   if (!face || !text || !canvas) return;
-  const float baseline = static_cast<float>(pos.bottom()) - face->descent;
+  // The box may be taller than the face (a list number gets the whole line): half-leading above.
+  const float leading = static_cast<float>(pos.height) - face->ascent - face->descent;
+  const float baseline = static_cast<float>(pos.y) + leading / 2 + face->ascent;
   DrawString(*face, text, static_cast<float>(pos.x), baseline, ToColor(color));
   if (face->decoration & litehtml::font_decoration_underline) {
     const int thickness = std::max(1, static_cast<int>(std::lround(face->size * scale / 16)));
@@ -142,13 +145,7 @@ void PageContainer::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::lis
       return;
     }
     case litehtml::list_style_type_square: canvas->FillRect(ToPixels(marker.pos), color); return;
-    default: {
-      const auto* face = reinterpret_cast<const Face*>(marker.font);
-      if (!face) return;
-      const std::string text = std::to_string(marker.index) + ".";
-      const float x = static_cast<float>(marker.pos.right()) - static_cast<float>(text_width(text.c_str(), marker.font));
-      DrawString(*face, text, x, static_cast<float>(marker.pos.bottom()), color);
-    }
+    default: return;  // numbered markers come as text
   }
 }
 

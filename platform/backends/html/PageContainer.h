@@ -60,6 +60,7 @@ class PageContainer : public litehtml::document_container {
     const Font* font = nullptr;
     float size = 16;  // CSS pixels per em
     unsigned decoration = 0;
+    float ascent = 0;   // CSS pixels above the baseline
     float descent = 0;  // CSS pixels below the baseline
   };
   struct LoadedPicture {
