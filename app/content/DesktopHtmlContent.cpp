@@ -122,7 +122,8 @@ void DesktopHtmlContent::RequestPage() {
   if (stylesheet) request.userStylesheet = *stylesheet;
   worker->Request(std::move(request));
   loading = true;
-  if (loader) loader->SetActive(true);
+  // A page being drawn again at a new width stays in view meanwhile.
+  if (loader) loader->SetActive(!page);
   if (messageText) messageText->gameObject().SetActive(false);
   if (backLink) backLink->gameObject().SetActive(!history.empty());
   if (!page && rawImage) {

@@ -257,6 +257,8 @@ TEST_F(DesktopHtmlContentTest, AResizeDrawsThePageAgainAtTheNewWidth) {
   view->RectTransform()->SetSizeDelta({500, 600});
   view->Resized(500, 600);
   EXPECT_TRUE(view->Loading());
+  EXPECT_FALSE(view->loader->ActiveInHierarchy());
+  EXPECT_EQ(view->rawImage->Texture()->Width(), 800) << "the old picture stays meanwhile";
   ASSERT_TRUE(FramesUntil([this] { return !view->Loading(); }));
   EXPECT_EQ(view->Page()->picture->Width(), 500);
   EXPECT_GT(view->Page()->picture->Height(), before) << "a narrower page is taller";
