@@ -30,11 +30,6 @@ std::optional<Engine::RenderedPage> PageWorker::TakeResult() {
   return taken;
 }
 
-bool PageWorker::Busy() const {
-  std::lock_guard<std::mutex> guard(lock);
-  return pending.has_value() || drawing != 0;
-}
-
 void PageWorker::Run() {
   std::unique_ptr<Engine::PageRenderer> renderer = Engine::PageRenderer::Create();
   std::unique_lock<std::mutex> guard(lock);

@@ -22,12 +22,11 @@ class PageWorker {
   void Request(Engine::PageRequest request);
   // The result of the newest request, once; none while it is being drawn.
   std::optional<Engine::RenderedPage> TakeResult();
-  bool Busy() const;
 
  private:
   void Run();
 
-  mutable std::mutex lock;
+  std::mutex lock;
   std::condition_variable wake;
   std::optional<Engine::PageRequest> pending;
   std::optional<Engine::RenderedPage> result;

@@ -244,7 +244,7 @@ TEST_F(PageRendererTest, ATallPageIsCutAtThePictureLimits) {
   EXPECT_TRUE(page.cut);
   EXPECT_GT(page.documentHeight, 100000);
   EXPECT_LE(page.picture->Height(), request.maxHeight);
-  EXPECT_LE(page.picture->Pixels().size(), std::size_t{64} << 20);
+  EXPECT_LE(page.picture->Pixels().size(), std::size_t{32} << 20);
 
   request.maxHeight = 3000;
   const RenderedPage limited = Render(path, 400, 1);

@@ -11,7 +11,9 @@ namespace Engine {
 class LitehtmlPageRenderer : public PageRenderer {
  public:
   static constexpr std::size_t MaxPageBytes = 1 << 20;
-  static constexpr std::size_t MaxPictureBytes = 64u << 20;
+  // With the view's texture window and the copy the upload makes, an open page stays
+  // within 64 MB.
+  static constexpr std::size_t MaxPictureBytes = 32u << 20;
   static constexpr int MaxWidth = 4096;
 
   LitehtmlPageRenderer();
