@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "platform/services/PageRenderer.h"
@@ -29,6 +28,14 @@ struct Rgb {
 Rgb PixelAt(const Engine::Picture& picture, int x, int y) {
   const auto* p = picture.Pixels().data() + (static_cast<std::size_t>(y) * picture.Width() + x) * 4;
   return {p[0], p[1], p[2]};
+}
+
+// The text between the first `before` and the next `after` ("" when absent).
+std::string Between(const std::string& text, const std::string& before, const std::string& after) {
+  const std::size_t start = text.find(before);
+  if (start == std::string::npos) return "";
+  const std::size_t end = text.find(after, start + before.size());
+  return end == std::string::npos ? "" : text.substr(start + before.size(), end - start - before.size());
 }
 
 bool Near(Rgb a, Rgb b, int tolerance) {
@@ -109,9 +116,9 @@ TEST_F(PageRendererTest, EveryContentPageRendersWithItsTitleTextAndPictures) {
     ASSERT_TRUE(ExpectedHeights.count(name)) << "no expected height";
     EXPECT_NEAR(page.documentHeight, ExpectedHeights.at(name), ExpectedHeights.at(name) * 0.03);
 
-    std::smatch title;
-    ASSERT_TRUE(std::regex_search(html, title, std::regex("<title>([^<]*)</title>")));
-    EXPECT_EQ(page.title, title[1].str());
+    const std::string title = Between(html, "<title>", "</title>");
+    ASSERT_FALSE(title.empty());
+    EXPECT_EQ(page.title, title);
     EXPECT_EQ(page.picturesMissing, 0);
 
     // Every letter of the page has a glyph in each face the page may use.
@@ -132,15 +139,15 @@ TEST(PageDrawings, EveryDrawingHasItsPngAtTwiceItsSize) {
     if (entry.path().extension() != ".svg") continue;
     SCOPED_TRACE(entry.path().filename().string());
     ++drawings;
-    std::smatch size;
-    const std::string svg = TestSupport::ReadFile(entry.path());
-    ASSERT_TRUE(std::regex_search(svg, size, std::regex("<svg[^>]* width=\"([0-9]+)\" height=\"([0-9]+)\"")));
+    const std::string tag = Between(TestSupport::ReadFile(entry.path()), "<svg", ">");
+    const std::string width = Between(tag, " width=\"", "\""), height = Between(tag, " height=\"", "\"");
+    ASSERT_FALSE(width.empty() || height.empty()) << tag;
     fs::path png = entry.path();
     png.replace_extension(".png");
     const auto picture = Engine::Picture::LoadFile(png.string());
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Width(), 2 * std::stoi(size[1]));
-    EXPECT_EQ(picture->Height(), 2 * std::stoi(size[2]));
+    EXPECT_EQ(picture->Width(), 2 * std::stoi(width));
+    EXPECT_EQ(picture->Height(), 2 * std::stoi(height));
   }
   EXPECT_GT(drawings, 0);
 }
