@@ -16,3 +16,5 @@ endif()
 if(PROUD_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+# HTML pages drawn by the program (desktop builds); without it pages have no renderer.
+find_package(litehtml CONFIG QUIET)
