@@ -161,8 +161,8 @@ camera.components = [
   {
     type: 'CameraFraming',
     views: [
-      { aspect: 0.5625, position: [-20, 170, -560], rotation: [11, 6, 0], fieldOfView: 62 },
-      { aspect: 1.3333, position: [-60, 130, -360], rotation: [10, 2, 0], fieldOfView: 44 },
+      { aspect: 0.5625, position: [-40, 250, -700], rotation: [16, 2, 0], fieldOfView: 62 },
+      { aspect: 1.3333, position: [-20, 140, -430], rotation: [10, 5, 0], fieldOfView: 44 },
       { aspect: 1.7778, position: [-60, 115, -330], rotation: [9, 3, 0], fieldOfView: 38 },
     ],
   },
