@@ -128,7 +128,8 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
     }
     object->SetTag(node["tag"].get<std::string>());
   }
-  if (node.contains("components") && !AddComponents(*object, node["components"], where + "/components", ctx))
+  if (node.contains("components") &&
+      !AddComponents(*object, node["components"], where + "/components", node.contains("template"), ctx))
     return nullptr;
   if (node.contains("children")) {
     const auto& children = node["children"];
@@ -143,7 +144,7 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
   return object;
 }
 
-bool SceneFile::AddComponents(GameObject& object, const nlohmann::json& list, const std::string& where,
+bool SceneFile::AddComponents(GameObject& object, const nlohmann::json& list, const std::string& where, bool copy,
                               LoadContext& ctx) {
   if (!list.is_array()) return Fail(where, "expected an array");
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -153,13 +154,22 @@ bool SceneFile::AddComponents(GameObject& object, const nlohmann::json& list, co
       return Fail(at, "a component needs a \"type\"");
     const ComponentType* type = ComponentRegistry::Find(c["type"].get<std::string>());
     if (!type || type->isTransform) return Fail(at, "unknown component type '" + c["type"].get<std::string>() + "'");
-    Component* component = object.AddComponent(*type);
+    Component* component = copy ? ComponentOfType(object, *type) : nullptr;
+    if (!component) component = object.AddComponent(*type);
     if (!LoadFields(type->fields, *component, c, ctx, {"type"})) return Fail(at, ctx.Error());
   }
   return true;
 }
 
 // ---- instances of templates ----
+
+Component* SceneFile::ComponentOfType(GameObject& object, const ComponentType& type) {
+  for (const auto& component : object.Components())
+    if (component && component.get() != &object.transform() &&
+        ComponentRegistry::Find(std::type_index(typeid(*component))) == &type)
+      return component.get();
+  return nullptr;
+}
 
 GameObject* SceneFile::BuildInstance(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
                                      const std::string& where) {
@@ -204,7 +214,8 @@ bool SceneFile::ApplyParts(GameObject& object, const nlohmann::json& parts, cons
       if (!part["active"].is_boolean()) return Fail(at + "/active", "expected true or false");
       found->gameObject().SetActive(part["active"].get<bool>());
     }
-    if (part.contains("components") && !AddComponents(found->gameObject(), part["components"], at + "/components", ctx))
+    if (part.contains("components") &&
+        !AddComponents(found->gameObject(), part["components"], at + "/components", true, ctx))
       return false;
   }
   return true;

@@ -15,7 +15,7 @@ class SceneInstanceTest : public TestSupport::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     dir.Write("content/resources/Templates/Pylon.json", R"({
-      "name": "Pylon", "children": [
+      "name": "Pylon", "components": [ { "type": "Wired", "count": 2, "label": "pylon" } ], "children": [
         { "name": "Arm", "children": [ { "name": "Insulator", "children": [ { "name": "Link_L1" } ] } ] },
         { "name": "LOD1", "active": false } ] })");
   }
@@ -34,9 +34,11 @@ TEST_F(SceneInstanceTest, CopiesTakeTheirPlacementComponentsAndParts) {
   GameObject* first = world->Find("Pylon 1");
   ASSERT_NE(first, nullptr);
   EXPECT_FLOAT_EQ(first->transform().Position().z, 50.0f);
+  // the template's component takes the copy's fields; no second one is added
+  ASSERT_EQ(first->GetComponents<Wired>().size(), 1u);
   Wired* own = first->GetComponent<Wired>();
-  ASSERT_NE(own, nullptr);
   EXPECT_EQ(own->count, 1);
+  EXPECT_EQ(own->label, "pylon");
   ASSERT_TRUE(own->inside);
   EXPECT_EQ(own->inside->transform().Parent()->Parent()->gameObject().Name(), "Pylon 2");
   Wired* joint = first->transform().Find("Arm/Insulator")->gameObject().GetComponent<Wired>();
@@ -46,6 +48,7 @@ TEST_F(SceneInstanceTest, CopiesTakeTheirPlacementComponentsAndParts) {
   EXPECT_TRUE(first->transform().Find("LOD1")->gameObject().ActiveInHierarchy());
   GameObject* second = world->Find("Pylon 2");
   ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetComponent<Wired>()->count, 2);
   EXPECT_EQ(second->transform().Find("Arm/Insulator")->gameObject().GetComponent<Wired>(), nullptr);
   EXPECT_FALSE(second->transform().Find("LOD1")->gameObject().ActiveSelf());
 }

@@ -8,8 +8,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
+#include "platform/math/Rotation.h"
+#include "platform/render/AnimationClip.h"
+#include "platform/render/AssetCache.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ModelAnimation.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -83,6 +87,24 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
     EXPECT_GT(triangles, 0);
     EXPECT_LE(triangles, e.triangles);
   }
+}
+
+TEST_F(ModelContentTest, ClipsOfModelsAreAnimationResources) {
+  std::string error;
+  auto& cache = world->Subsystem<Engine::AssetCache>();
+  auto clip = cache.Get<Engine::AnimationClip>("Models/Vetrna elektrarna/Otaceni", error);
+  ASSERT_NE(clip, nullptr) << error;
+  EXPECT_EQ(clip->name, "Otaceni");
+  EXPECT_EQ(cache.Get<Engine::AnimationClip>("Models/Vetrna elektrarna/Zastaveni", error), nullptr);
+  EXPECT_EQ(error, "model 'Models/Vetrna elektrarna' has no animation 'Zastaveni'");
+
+  // played by the model's own player: the rotor turns a third round in two seconds
+  Engine::GameObject* turbine = Engine::Instantiate(Engine::Resources::LoadTemplate("Models/Vetrna elektrarna"));
+  ASSERT_NE(turbine, nullptr);
+  turbine->GetComponent<Engine::ModelAnimation>()->Play("Otaceni");
+  Frames(60);
+  const Engine::Vector3 angles = Engine::EulerAngles(turbine->transform().Find("Gondola/Rotor")->LocalRotation());
+  EXPECT_NEAR(angles.z, 60.0f, 1.0f);
 }
 
 TEST_F(ModelContentTest, AllModelsTogetherStayUnderTenMegabytes) {
