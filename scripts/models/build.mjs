@@ -1,5 +1,6 @@
-// Writes every model to content/resources/Models and the ground textures to
-// content/resources/Textures/Krajina; prints each model's triangles at full detail.
+// Writes every model to content/resources/Models and the landscape's textures (ground and
+// water, embedded in the terrain too, and steam) to content/resources/Textures/Krajina; prints
+// each model's triangles at full detail.
 // Run: cd scripts/models && npm install && node build.mjs
 import { writeFileSync, mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -9,7 +10,7 @@ import { pylon110, pylon400, pole22 } from './models/pylons.mjs';
 import { coalPlant, nuclearPlant } from './models/plants.mjs';
 import { distributionTransformer, substation } from './models/grid.mjs';
 import { house, tree } from './models/village.mjs';
-import { grassTexture, terrain, waterTexture } from './models/terrain.mjs';
+import { grassTexture, steamTexture, terrain, waterTexture } from './models/terrain.mjs';
 import { hydroPlant, pumpedStorage, solarField, windTurbine } from './models/renewables.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'content', 'resources');
@@ -17,6 +18,7 @@ const textures = { grass: grassTexture(), water: waterTexture() };
 mkdirSync(join(root, 'Textures', 'Krajina'), { recursive: true });
 writeFileSync(join(root, 'Textures', 'Krajina', 'Trava.png'), textures.grass);
 writeFileSync(join(root, 'Textures', 'Krajina', 'Voda.png'), textures.water);
+writeFileSync(join(root, 'Textures', 'Krajina', 'Para.png'), steamTexture());
 
 export const models = [
   pylon400(),

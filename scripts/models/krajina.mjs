@@ -1,6 +1,6 @@
 // Writes content/scenes/Krajina.json: the landscape of the main screen built from the models —
 // the nuclear plant, a 400 kV line to the substation, 110 kV onward and a 22 kV line to the
-// village. The scene's first objects (settings, camera, sun) are kept; wires are sagging line
+// village, wind turbines and a solar field. The scene's first objects (settings, camera, sun) are kept; wires are sagging line
 // renderers between the models' link points. Run after build.mjs: node krajina.mjs
 import { readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -152,6 +152,26 @@ for (let i = 0; i < 24; ++i) {
   place(`Strom ${++trees}`, 'Strom listnaty', x, z, noise(i, 5) * 360);
 }
 
+// ---- steam over the cooling towers, wind turbines on the hills ----
+const effects = [];
+for (const [i, node] of nuclearPlant().root.children.filter((n) => n.name.startsWith('Chladici vez')).entries()) {
+  const top = add(plantAt, add(node.position, [0, 112, 0]));
+  effects.push({
+    name: `Para ${i + 1}`,
+    transform: { position: r2(top), rotation: [-90, 0, 0] },
+    components: [{
+      type: 'ParticleSystem', material: 'Materials/Para', looping: true, duration: 10, emissionRate: 2.5, startLifetime: 14,
+      startSpeed: 5, startSize: 48, startColor: [1, 1, 1, 0.55], shapeAngle: 12, shapeRadius: 14, maxParticles: 40,
+      simulationSpace: 'World', randomSeed: 11 + i,
+    }],
+  });
+}
+[[620, 1250], [720, 1180], [820, 1290]].forEach(([x, z], i) =>
+  place(`Vetrna elektrarna ${i + 1}`, 'Vetrna elektrarna', x, z, 200, {
+    components: [{ type: 'ModelAnimation', play: 'Otaceni', loop: true, speed: 0.8 + 0.15 * i }],
+  }));
+place('Fotovoltaicka elektrarna', 'Fotovoltaicka elektrarna', -170, 40, 0);
+
 // ---- the scene ----
 const old = JSON.parse(readFileSync(sceneFile, 'utf8'));
 const kept = old.objects.filter((o) => ['Krajina', 'Main Camera', 'Slunce'].includes(o.name));
@@ -161,7 +181,7 @@ camera.components = [
   {
     type: 'CameraFraming',
     views: [
-      { aspect: 0.5625, position: [-40, 250, -700], rotation: [16, 2, 0], fieldOfView: 62 },
+      { aspect: 0.5625, position: [-20, 250, -650], rotation: [19, 3, 0], fieldOfView: 60 },
       { aspect: 1.3333, position: [-20, 140, -430], rotation: [10, 5, 0], fieldOfView: 44 },
       { aspect: 1.7778, position: [-60, 115, -330], rotation: [9, 3, 0], fieldOfView: 38 },
     ],
@@ -178,6 +198,7 @@ const scene = {
     ground,
     { name: 'Stavby', children: objects },
     { name: 'Vedeni', children: wireObjects },
+    { name: 'Efekty', children: effects },
   ],
 };
 writeFileSync(sceneFile, JSON.stringify(scene, null, 1) + '\n');

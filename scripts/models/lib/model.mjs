@@ -163,15 +163,14 @@ export class MeshData {
     this.face(material, [[cx - width / 2, cy, cz + depth / 2], [cx - width / 2, cy + height, cz], [cx - width / 2, cy, cz - depth / 2]]);
     this.face(material, [[cx + width / 2, cy, cz - depth / 2], [cx + width / 2, cy + height, cz], [cx + width / 2, cy, cz + depth / 2]]);
   }
-  // A height field over [x0, x1] x [z0, z1] with n x m cells; colorAt(x, z) -> sRGB hex or null.
-  grid(material, x0, z0, x1, z1, n, m, heightAt, colorAt, uvScale) {
+  // A height field through the grid lines xs and zs (increasing); colorAt(x, z) -> sRGB hex.
+  grid(material, xs, zs, heightAt, colorAt, uvScale) {
     const p = this.part(material);
     const base = p.positions.length / 3;
+    const n = xs.length - 1;
     const h = (x, z) => heightAt(x, z);
-    for (let j = 0; j <= m; ++j)
-      for (let i = 0; i <= n; ++i) {
-        const x = x0 + ((x1 - x0) * i) / n;
-        const z = z0 + ((z1 - z0) * j) / m;
+    for (const z of zs)
+      for (const x of xs) {
         const e = 0.5;
         const nx = h(x - e, z) - h(x + e, z);
         const nz = h(x, z - e) - h(x, z + e);
@@ -180,7 +179,7 @@ export class MeshData {
         p.uvs.push(x / uvScale, z / uvScale);
         if (colorAt) p.colors.push(...linear(colorAt(x, z)));
       }
-    for (let j = 0; j < m; ++j)
+    for (let j = 0; j + 1 < zs.length; ++j)
       for (let i = 0; i < n; ++i) {
         const a = base + j * (n + 1) + i;
         const b = a + 1;
@@ -236,7 +235,10 @@ export async function writeModel(model, file) {
   const buffer = doc.createBuffer();
   const scene = doc.createScene(model.name);
   const materials = new Map();
+  // Opaque, untextured parts of a mesh are drawn as one, their colours in the vertices.
+  const plain = (name) => !model.materials.get(name).texture && (model.materials.get(name).alpha ?? 1) === 1;
   for (const [name, m] of model.materials) {
+    if (plain(name)) continue;
     const material = doc.createMaterial(name).setBaseColorFactor(m.color).setMetallicFactor(0).setRoughnessFactor(0.9);
     if (m.alpha !== undefined && m.alpha < 1) material.setAlphaMode('BLEND');
     if (m.doubleSided) material.setDoubleSided(true);
@@ -246,11 +248,36 @@ export async function writeModel(model, file) {
     }
     materials.set(name, material);
   }
+  let colours;
+  const merged = (data) => {
+    const out = new Map();
+    const one = { positions: [], normals: [], uvs: [], colors: [], indices: [] };
+    for (const [name, p] of data.parts) {
+      if (!plain(name)) {
+        out.set(name, p);
+        continue;
+      }
+      const base = one.positions.length / 3;
+      const colour = model.materials.get(name).color;
+      one.positions.push(...p.positions);
+      one.normals.push(...p.normals);
+      for (let i = 0; i < p.positions.length / 3; ++i) one.colors.push(...colour);
+      one.indices.push(...p.indices.map((i) => i + base));
+    }
+    if (one.positions.length) {
+      if (!colours) {
+        colours = doc.createMaterial('Barvy').setBaseColorFactor([1, 1, 1, 1]).setMetallicFactor(0).setRoughnessFactor(0.9);
+        materials.set('Barvy', colours);
+      }
+      out.set('Barvy', one);
+    }
+    return out;
+  };
   const meshes = new Map();
   const meshOf = (data, name) => {
     if (meshes.has(data)) return meshes.get(data);
     const mesh = doc.createMesh(name);
-    for (const [materialName, p] of data.parts) {
+    for (const [materialName, p] of merged(data)) {
       const positions = new Float32Array(p.positions.map((v) => round(v)));
       for (let i = 2; i < positions.length; i += 3) positions[i] = -positions[i];
       const normals = new Float32Array(p.normals.map((v) => round(v, 4)));

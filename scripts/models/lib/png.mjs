@@ -1,4 +1,4 @@
-// A minimal PNG writer (8-bit RGB) and a seeded noise for generated textures.
+// A minimal PNG writer (8-bit RGB or RGBA) and a seeded noise for generated textures.
 import { deflateSync } from 'node:zlib';
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {
@@ -19,20 +19,18 @@ function chunk(type, data) {
   out.writeUInt32BE(crc32(out.subarray(4, 8 + data.length)), 8 + data.length);
   return out;
 }
-// pixel(x, y) -> [r, g, b] bytes, y from the top.
-export function encodePng(width, height, pixel) {
-  const raw = Buffer.alloc((width * 3 + 1) * height);
+// pixel(x, y) -> [r, g, b] (or [r, g, b, a] with channels 4) bytes, y from the top.
+export function encodePng(width, height, pixel, channels = 3) {
+  const row = width * channels + 1;
+  const raw = Buffer.alloc(row * height);
   for (let y = 0; y < height; ++y) {
-    raw[y * (width * 3 + 1)] = 0;
-    for (let x = 0; x < width; ++x) {
-      const [r, g, b] = pixel(x, y);
-      raw.set([r, g, b], y * (width * 3 + 1) + 1 + x * 3);
-    }
+    raw[y * row] = 0;
+    for (let x = 0; x < width; ++x) raw.set(pixel(x, y).slice(0, channels), y * row + 1 + x * channels);
   }
   const header = Buffer.alloc(13);
   header.writeUInt32BE(width, 0);
   header.writeUInt32BE(height, 4);
-  header.set([8, 2, 0, 0, 0], 8);
+  header.set([8, channels === 4 ? 6 : 2, 0, 0, 0], 8);
   return Buffer.concat([
     Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
     chunk('IHDR', header),

@@ -18,8 +18,9 @@ export function latticeBody(mesh, material, { y0, y1, w0, w1, panels, leg, brace
       const [nx, nz] = corners[(c + 1) % 4];
       mesh.beam(material, corner(ya, sx, sz), corner(yb, sx, sz), leg);
       mesh.beam(material, corner(yb, sx, sz), corner(yb, nx, nz), brace);
-      mesh.beam(material, corner(ya, sx, sz), corner(yb, nx, nz), brace);
-      mesh.beam(material, corner(ya, nx, nz), corner(yb, sx, sz), brace);
+      // one diagonal a panel, leaning the other way in the next: a zig-zag up each face
+      if (p % 2) mesh.beam(material, corner(ya, sx, sz), corner(yb, nx, nz), brace);
+      else mesh.beam(material, corner(ya, nx, nz), corner(yb, sx, sz), brace);
     }
   }
 }
@@ -58,6 +59,6 @@ export function insulatorString(material, length, discs, radius) {
     profile.push([radius * 0.25, y], [radius, y + step * 0.3], [radius * 0.25, y + step * 0.6]);
   }
   profile.push([radius * 0.2, -length * 0.1], [radius * 0.2, 0], [0, 0]);
-  mesh.lathe(material, [0, 0, 0], profile, 5);
+  mesh.lathe(material, [0, 0, 0], profile, 4);
   return mesh;
 }

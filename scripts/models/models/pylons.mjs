@@ -40,7 +40,7 @@ export function pylon400() {
   crossArm(body, steel, { y: 34, w: 0.95, reach: 7.5, depth: 2, chord: 0.28, brace: 0.13, bays: 3 });
   const tower = model.node('Telo', { mesh: body });
   model.node('Link_Zem_1', { parent: tower, position: [0, 42, 0] });
-  const string = insulatorString(glass, 4.6, 5, 0.28);
+  const string = insulatorString(glass, 4.6, 4, 0.3);
   addInsulators(model, tower, [
     ['L1', -7, 34], ['R1', 7, 34],
     ['L2', -6.2, 26], ['L3', -12, 26], ['R2', 6.2, 26], ['R3', 12, 26],
@@ -64,7 +64,7 @@ export function pylon110() {
   crossArm(body, steel, { y: 26, w: 0.65, reach: 4.2, depth: 1.2, chord: 0.2, brace: 0.1, bays: 2 });
   const tower = model.node('Telo', { mesh: body });
   model.node('Link_Zem_1', { parent: tower, position: [0, 31, 0] });
-  const string = insulatorString(glass, 1.8, 4, 0.16);
+  const string = insulatorString(glass, 1.8, 3, 0.17);
   addInsulators(model, tower, [
     ['L1', -4, 26], ['R1', 4, 26], ['L2', -5.4, 22], ['R2', 5.4, 22], ['L3', -4, 18], ['R3', 4, 18],
   ], string, 1.8);

@@ -41,28 +41,27 @@ export function windTurbine() {
 
 export function solarField() {
   const model = new Model('Fotovoltaicka elektrarna');
-  const panel = model.material('Panel', '#1f3552');
+  const panel = model.material('Panel', '#233d63');
   const frame = model.material('Ram', '#b8bcc0');
   model.material('Kolizni', '#ffffff');
   const mesh = new MeshData();
-  const rows = 6;
-  const perRow = 10;
-  for (let r = 0; r < rows; ++r)
-    for (let i = 0; i < perRow; ++i) {
-      const x = (i - (perRow - 1) / 2) * 4.2;
-      const z = (r - (rows - 1) / 2) * 7;
-      // tilted towards the south (-z) by 30 degrees
-      const c = Math.cos(Math.PI / 6);
-      const s = Math.sin(Math.PI / 6);
-      mesh.box(panel, [x, 1.6, z], [4, 0.08, 3.4], [[1, 0, 0], [0, c, s], [0, -s, c]]);
-      mesh.beam(frame, [x, 0, z + 1.2], [x, 2.4, z + 1.2], 0.12);
-    }
+  const rows = 12;
+  const length = 60;
+  const spacing = 8;
+  // long tables of panels tilted 30 degrees towards the south (-z), on legs every 6 m
+  const c = Math.cos(Math.PI / 6);
+  const s = Math.sin(Math.PI / 6);
+  for (let r = 0; r < rows; ++r) {
+    const z = (r - (rows - 1) / 2) * spacing;
+    mesh.box(panel, [0, 1.7, z], [length, 0.08, 4], [[1, 0, 0], [0, c, -s], [0, s, c]]);
+    for (let x = -length / 2 + 1; x <= length / 2 - 1; x += 6) mesh.beam(frame, [x, 0, z + 1.1], [x, 2.6, z + 1.1], 0.12);
+  }
   model.node('Panely', { mesh });
   const low = new MeshData();
-  for (let r = 0; r < rows; ++r) low.box(panel, [0, 1.6, (r - (rows - 1) / 2) * 7], [perRow * 4.2, 0.1, 3]);
+  for (let r = 0; r < rows; ++r) low.box(panel, [0, 1.7, (r - (rows - 1) / 2) * spacing], [length, 0.1, 3.5]);
   model.node('LOD1', { mesh: low });
   const box = new MeshData();
-  box.box('Kolizni', [0, 1.5, 0], [perRow * 4.2, 3, rows * 7]);
+  box.box('Kolizni', [0, 1.5, 0], [length, 3, rows * spacing]);
   model.node('Collider', { mesh: box });
   return model;
 }

@@ -11,6 +11,8 @@ export const riverZ = (x) => 470 + 55 * Math.sin(x / 260) + 25 * Math.sin(x / 97
 export const riverHalfWidth = 16;
 export const waterLevel = -1.4;
 
+const steps = (from, to, count) => Array.from({ length: count + 1 }, (_, i) => from + ((to - from) * i) / count);
+
 const smoothstep = (a, b, v) => {
   const t = Math.min(1, Math.max(0, (v - a) / (b - a)));
   return t * t * (3 - 2 * t);
@@ -21,7 +23,7 @@ export function heightAt(x, z) {
   const far = smoothstep(1050, 1500, z) * (30 + 90 * fbm(x * 0.7 + 300, z));
   const side = smoothstep(650, 1000, Math.abs(x)) * (20 + 60 * fbm(z + 500, x));
   const d = Math.abs(z - riverZ(x));
-  const bed = -3.5 * (1 - smoothstep(riverHalfWidth * 0.6, riverHalfWidth * 1.6, d));
+  const bed = -3.5 * (1 - smoothstep(riverHalfWidth * 1.2, riverHalfWidth * 2.6, d));
   return gentle + far + side + bed;
 }
 
@@ -56,32 +58,46 @@ export function waterTexture() {
   });
 }
 
+// A soft, round puff of steam for the cooling towers' plumes.
+export function steamTexture() {
+  const puff = valueNoise(17);
+  return encodePng(64, 64, (x, y) => {
+    const r = Math.hypot(x - 31.5, y - 31.5) / 32;
+    const edge = Math.max(0, 1 - r * r);
+    const a = Math.round(255 * edge * (0.65 + 0.35 * puff(x / 6, y / 6, 11)));
+    return [255, 255, 255, a];
+  }, 4);
+}
+
 export function terrain(textures) {
   const model = new Model('Teren');
   model.material('Trava', '#ffffff', { texture: textures.grass });
   model.material('Voda', '#4f86b5', { alpha: 0.9, texture: textures.water });
   const ground = new MeshData();
-  ground.grid('Trava', -1000, -300, 1000, 1600, 64, 56, heightAt, colorAt, 24);
+  // coarse over the fields and hills, fine across the river's band
+  const xs = steps(-1000, 1000, 48);
+  const zs = [...steps(-800, 360, 10), ...steps(372, 588, 27).slice(1), ...steps(620, 1600, 14)];
+  ground.grid('Trava', xs, zs, heightAt, colorAt, 24);
   model.node('Zeme', { mesh: ground });
   const water = new MeshData();
   const p = water.part('Voda');
-  const steps = 40;
-  for (let i = 0; i <= steps; ++i) {
-    const x = -1000 + (2000 * i) / steps;
+  const sections = 40;
+  for (let i = 0; i <= sections; ++i) {
+    const x = -1000 + (2000 * i) / sections;
     const z = riverZ(x);
     for (const side of [-1, 1]) {
       p.positions.push(x, waterLevel, z + side * riverHalfWidth);
       p.normals.push(0, 1, 0);
       p.uvs.push(x / 30, side * 0.5 + 0.5);
     }
-    if (i < steps) {
+    if (i < sections) {
       const a = i * 2;
       p.indices.push(a, a + 1, a + 3, a, a + 3, a + 2);
     }
   }
   model.node('Reka', { mesh: water });
   const low = new MeshData();
-  low.grid('Trava', -1000, -300, 1000, 1600, 16, 14, heightAt, colorAt, 24);
+  low.grid('Trava', steps(-1000, 1000, 16), steps(-800, 1600, 16), heightAt, colorAt, 24);
   model.node('LOD1', { mesh: low });
   model.node('Collider', { mesh: low, extras: { collider: 'mesh' } });
   return model;
