@@ -209,6 +209,13 @@ export class Model {
     (parent ?? this.root).children.push(n);
     return n;
   }
+  // The box "Collider" round the model for taps and occlusion (the loader makes it a collider).
+  collider(center, size) {
+    if (!this.materials.has('Kolizni')) this.material('Kolizni', '#ffffff');
+    const mesh = new MeshData();
+    mesh.box('Kolizni', center, size);
+    return this.node('Collider', { mesh });
+  }
   // Keys: [{time, rotation | position | scale}]; the channel of one node and property.
   animation(name, channels) {
     this.animations.push({ name, channels });

@@ -1,5 +1,5 @@
-// Lattice steel towers: a square body of four legs with horizontal and crossed bracing, and
-// trussed cross-arms.
+// Steel structures of the grid: lattice towers (a square body of four legs with zig-zag
+// bracing, trussed cross-arms), insulators and the portal frames where lines end.
 import { MeshData, lerp } from '../lib/model.mjs';
 
 // The body from y0 to y1, half-widths w0 at the bottom and w1 at the top, in panels.
@@ -61,4 +61,31 @@ export function insulatorString(material, length, discs, radius) {
   profile.push([radius * 0.2, -length * 0.1], [radius * 0.2, 0], [0, 0]);
   mesh.lathe(material, [0, 0, 0], profile, 4);
   return mesh;
+}
+
+// The three phases' pin insulators of a distribution line on a cross-arm, link points on top:
+// [[name, x, y], ...] below parent (the model's root by default).
+export function pinInsulators(model, material, places, parent) {
+  const pin = new MeshData();
+  pin.lathe(material, [0, 0, 0], [[0, 0], [0.05, 0], [0.11, 0.1], [0.05, 0.16], [0.1, 0.26], [0.04, 0.32], [0, 0.34]], 6);
+  for (const [name, x, y] of places) {
+    const insulator = model.node(`Izolator_${name}`, { parent, position: [x, y, 0], mesh: pin });
+    model.node(`Link_${name}`, { parent: insulator, position: [0, 0.34, 0] });
+  }
+}
+
+// A portal frame across x where a line ends, with a link point for each phase [[name, x], ...]
+// under its beam; the line comes in along its z axis.
+export function portal(model, material, { name, parent, position, rotation, phases, height }) {
+  const mesh = new MeshData();
+  const half = Math.max(...phases.map((p) => Math.abs(p[1]))) + 2;
+  for (const sx of [-1, 1]) {
+    mesh.beam(material, [sx * half - 0.6, 0, 0], [sx * half, height, 0], 0.45);
+    mesh.beam(material, [sx * half + 0.6, 0, 0], [sx * half, height, 0], 0.45);
+  }
+  mesh.beam(material, [-half, height, 0], [half, height, 0], 0.5);
+  mesh.beam(material, [-half, height - 1.5, 0], [half, height - 1.5, 0], 0.3);
+  const node = model.node(name, { parent, position, rotation, mesh });
+  for (const [phase, x] of phases) model.node(`Link_${phase}`, { parent: node, position: [x, height - 1.5, 0] });
+  return node;
 }

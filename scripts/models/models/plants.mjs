@@ -2,6 +2,7 @@
 // coal (chimney, boiler house, cooling tower). Origin at the middle of the site on the ground;
 // the plant's switchyard with its line portal lies towards -z ("Link_" points on the portal).
 import { MeshData, Model } from '../lib/model.mjs';
+import { portal } from './lattice.mjs';
 
 // A hyperboloid shell: base radius r0, waist rw at height hw, top radius rt at height h, as
 // an outer and inner wall with a rim.
@@ -23,17 +24,6 @@ export function coolingTower(mesh, material, inner, center, { h, r0, rw, hw, rt,
   mesh.lathe(inner, center, innerProfile, segments);
 }
 
-function portal(model, parent, steel, position, phases, height) {
-  const mesh = new MeshData();
-  const half = Math.max(...phases.map((p) => Math.abs(p[1]))) + 2;
-  mesh.beam(steel, [-half, 0, 0], [-half, height, 0], 0.6);
-  mesh.beam(steel, [half, 0, 0], [half, height, 0], 0.6);
-  mesh.beam(steel, [-half, height, 0], [half, height, 0], 0.6);
-  const node = model.node('Portal', { parent, position, mesh });
-  for (const [name, x] of phases) model.node(`Link_${name}`, { parent: node, position: [x, height - 0.6, 0] });
-  return node;
-}
-
 export function nuclearPlant() {
   const model = new Model('Jaderna elektrarna');
   const concrete = model.material('Beton veze', '#d7d4cc');
@@ -43,7 +33,6 @@ export function nuclearPlant() {
   const blue = model.material('Modra fasada', '#4f7fa8');
   const roof = model.material('Strecha haly', '#7a7f85');
   const steel = model.material('Ocel', '#9aa1a6');
-  model.material('Kolizni', '#ffffff');
 
   const towers = [[-70, 120], [70, 120]];
   towers.forEach(([x, z], i) => {
@@ -73,13 +62,14 @@ export function nuclearPlant() {
   const yard = new MeshData();
   for (const x of [-30, -10, 10, 30]) yard.box(steel, [x, 4, -60], [6, 8, 8]);
   const switchyard = model.node('Rozvodna elektrarny', { mesh: yard });
-  portal(model, switchyard, steel, [0, 0, -75], [['L1', -7], ['L2', -6.2], ['L3', -12], ['R1', 7], ['R2', 6.2], ['R3', 12], ['Zem_1', 0]], 30);
+  portal(model, steel, {
+    name: 'Portal', parent: switchyard, position: [0, 0, -75], height: 30,
+    phases: [['L1', -7], ['L2', -6.2], ['L3', -12], ['R1', 7], ['R2', 6.2], ['R3', 12], ['Zem_1', 0]],
+  });
   const low = new MeshData();
   for (const [x, z] of towers) low.lathe(concrete, [x, 0, z], [[40, 0], [24, 82], [26, 110]], 10);
   model.node('LOD1', { mesh: low });
-  const box = new MeshData();
-  box.box('Kolizni', [0, 55, 60], [320, 110, 220]);
-  model.node('Collider', { mesh: box });
+  model.collider([0, 55, 60], [320, 110, 220]);
   return model;
 }
 
@@ -91,7 +81,6 @@ export function coalPlant() {
   const wall = model.material('Fasada', '#b7b2a6');
   const roof = model.material('Strecha haly', '#6b6f73');
   const coal = model.material('Uhli', '#2b2a29');
-  model.material('Kolizni', '#ffffff');
   const chimney = new MeshData();
   chimney.lathe(brick, [0, 0, 0], [[0, 0], [7, 0], [4, 150], [0, 150]], 14);
   chimney.lathe(wall, [0, 0, 0], [[4.3, 140], [4.4, 146]], 14);
@@ -107,8 +96,6 @@ export function coalPlant() {
   const pile = new MeshData();
   pile.lathe(coal, [0, 0, 0], [[0, 0], [25, 0], [0, 10]], 10);
   model.node('Skladka uhli', { position: [70, 0, -40], mesh: pile });
-  const box = new MeshData();
-  box.box('Kolizni', [0, 45, 40], [200, 90, 180]);
-  model.node('Collider', { mesh: box });
+  model.collider([0, 45, 40], [200, 90, 180]);
   return model;
 }

@@ -3,7 +3,7 @@
 // conductors attach; each phase hangs on its own insulator node ("Izolator_L1"), which a joint
 // can turn. "LOD1" holds the lower level of detail, "Collider" the box for taps.
 import { MeshData, Model } from '../lib/model.mjs';
-import { crossArm, insulatorString, latticeBody } from './lattice.mjs';
+import { crossArm, insulatorString, latticeBody, pinInsulators } from './lattice.mjs';
 
 function addInsulators(model, parent, phases, string, length) {
   for (const [name, x, y] of phases) {
@@ -21,17 +21,10 @@ function lowDetail(model, steel, { height, base, top, arms }) {
   model.node('LOD1', { mesh });
 }
 
-function collider(model, width, height) {
-  const mesh = new MeshData();
-  mesh.box('Kolizni', [0, height / 2, 0], [width, height, 4]);
-  model.node('Collider', { mesh });
-}
-
 export function pylon400() {
   const model = new Model('Stozar 400 kV');
   const steel = model.material('Ocel stozaru', '#a3abb0');
   const glass = model.material('Izolator sklo', '#5e8f83');
-  model.material('Kolizni', '#ffffff');
   const body = new MeshData();
   latticeBody(body, steel, { y0: 0, y1: 26, w0: 4.2, w1: 1.3, panels: 6, leg: 0.4, brace: 0.16 });
   latticeBody(body, steel, { y0: 26, y1: 36, w0: 1.3, w1: 0.9, panels: 2, leg: 0.32, brace: 0.14 });
@@ -46,7 +39,7 @@ export function pylon400() {
     ['L2', -6.2, 26], ['L3', -12, 26], ['R2', 6.2, 26], ['R3', 12, 26],
   ], string, 4.6);
   lowDetail(model, steel, { height: 42, base: 4.2, top: 0.6, arms: [[26, 12.5], [34, 7.5]] });
-  collider(model, 25, 42);
+  model.collider([0, 21, 0], [25, 42, 4]);
   return model;
 }
 
@@ -54,7 +47,6 @@ export function pylon110() {
   const model = new Model('Stozar 110 kV');
   const steel = model.material('Ocel stozaru', '#a3abb0');
   const glass = model.material('Izolator sklo', '#5e8f83');
-  model.material('Kolizni', '#ffffff');
   const body = new MeshData();
   latticeBody(body, steel, { y0: 0, y1: 17, w0: 2.4, w1: 0.8, panels: 5, leg: 0.3, brace: 0.12 });
   latticeBody(body, steel, { y0: 17, y1: 28, w0: 0.8, w1: 0.6, panels: 3, leg: 0.24, brace: 0.1 });
@@ -69,7 +61,7 @@ export function pylon110() {
     ['L1', -4, 26], ['R1', 4, 26], ['L2', -5.4, 22], ['R2', 5.4, 22], ['L3', -4, 18], ['R3', 4, 18],
   ], string, 1.8);
   lowDetail(model, steel, { height: 31, base: 2.4, top: 0.4, arms: [[18, 4.2], [22, 5.6], [26, 4.2]] });
-  collider(model, 12, 31);
+  model.collider([0, 15.5, 0], [12, 31, 4]);
   return model;
 }
 
@@ -78,23 +70,17 @@ export function pole22() {
   const concrete = model.material('Beton sloupu', '#b9b4a8');
   const steel = model.material('Ocel konzoly', '#7d858a');
   const porcelain = model.material('Izolator porcelan', '#e8e6df');
-  model.material('Kolizni', '#ffffff');
   const pole = new MeshData();
   pole.lathe(concrete, [0, 0, 0], [[0, 0], [0.2, 0], [0.12, 11], [0, 11]], 8);
   pole.box(steel, [0, 10.6, 0], [2.6, 0.14, 0.14]);
   pole.beam(steel, [-0.9, 10.55, 0], [0, 9.8, 0], 0.08);
   pole.beam(steel, [0.9, 10.55, 0], [0, 9.8, 0], 0.08);
   model.node('Sloup', { mesh: pole });
-  const pin = new MeshData();
-  pin.lathe(porcelain, [0, 0, 0], [[0, 0], [0.05, 0], [0.11, 0.1], [0.05, 0.16], [0.1, 0.26], [0.04, 0.32], [0, 0.34]], 6);
-  for (const [name, x, y] of [['1', -1.2, 10.67], ['2', 0, 11.0], ['3', 1.2, 10.67]]) {
-    const insulator = model.node(`Izolator_${name}`, { position: [x, y, 0], mesh: pin });
-    model.node(`Link_${name}`, { parent: insulator, position: [0, 0.34, 0] });
-  }
+  pinInsulators(model, porcelain, [['1', -1.2, 10.67], ['2', 0, 11.0], ['3', 1.2, 10.67]]);
   const low = new MeshData();
   low.box(concrete, [0, 5.5, 0], [0.3, 11, 0.3]);
   low.box(steel, [0, 10.6, 0], [2.6, 0.14, 0.14]);
   model.node('LOD1', { mesh: low });
-  collider(model, 2.8, 11.4);
+  model.collider([0, 5.7, 0], [2.8, 11.4, 1]);
   return model;
 }

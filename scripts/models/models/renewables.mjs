@@ -6,7 +6,6 @@ export function windTurbine() {
   const model = new Model('Vetrna elektrarna');
   const white = model.material('Bila', '#eef0f1');
   const grey = model.material('Seda', '#c5c9cc');
-  model.material('Kolizni', '#ffffff');
   const tower = new MeshData();
   tower.lathe(white, [0, 0, 0], [[0, 0], [2.2, 0], [1.3, 100], [0, 100]], 12);
   model.node('Tubus', { mesh: tower });
@@ -33,9 +32,7 @@ export function windTurbine() {
     property: 'rotation',
     keys: [0, 1, 2, 3].map((k) => ({ time: k * 2, value: [0, 0, k * 120] })),
   }]);
-  const box = new MeshData();
-  box.box('Kolizni', [0, 75, 0], [10, 150, 10]);
-  model.node('Collider', { mesh: box });
+  model.collider([0, 75, 0], [10, 150, 10]);
   return model;
 }
 
@@ -43,7 +40,6 @@ export function solarField() {
   const model = new Model('Fotovoltaicka elektrarna');
   const panel = model.material('Panel', '#233d63');
   const frame = model.material('Ram', '#b8bcc0');
-  model.material('Kolizni', '#ffffff');
   const mesh = new MeshData();
   const rows = 12;
   const length = 60;
@@ -60,9 +56,7 @@ export function solarField() {
   const low = new MeshData();
   for (let r = 0; r < rows; ++r) low.box(panel, [0, 1.7, (r - (rows - 1) / 2) * spacing], [length, 0.1, 3.5]);
   model.node('LOD1', { mesh: low });
-  const box = new MeshData();
-  box.box('Kolizni', [0, 1.5, 0], [length, 3, rows * spacing]);
-  model.node('Collider', { mesh: box });
+  model.collider([0, 1.5, 0], [length, 3, rows * spacing]);
   return model;
 }
 
@@ -72,7 +66,6 @@ export function hydroPlant() {
   const water = model.material('Voda', '#4f86b5', { alpha: 0.9 });
   const building = model.material('Budova', '#d9d2c2');
   const roof = model.material('Strecha', '#6b3f31');
-  model.material('Kolizni', '#ffffff');
   const dam = new MeshData();
   // a gravity dam across x: wide at the foot, narrow at the crest; the lake behind it (+z)
   const w = 120;
@@ -87,9 +80,7 @@ export function hydroPlant() {
   station.box(building, [0, 6, 0], [30, 12, 14], undefined, { top: false });
   station.gable(roof, [0, 12, 0], 30, 14, 4);
   model.node('Strojovna', { position: [0, 0, -22], mesh: station });
-  const box = new MeshData();
-  box.box('Kolizni', [0, 20, 0], [w, 42, 40]);
-  model.node('Collider', { mesh: box });
+  model.collider([0, 20, 0], [w, 42, 40]);
   return model;
 }
 
@@ -98,7 +89,6 @@ export function pumpedStorage() {
   const dam = model.material('Hraz', '#a9a49a');
   const water = model.material('Voda', '#3f78a8', { alpha: 0.9 });
   const pipe = model.material('Potrubi', '#6d7378');
-  model.material('Kolizni', '#ffffff');
   const basin = new MeshData();
   // a ring embankment round the reservoir, inner slope down to the water
   basin.lathe(dam, [0, 0, 0], [[0, -0.1], [110, -0.1], [90, 14], [86, 14], [70, 4]], 32);
@@ -109,8 +99,6 @@ export function pumpedStorage() {
   const penstock = new MeshData();
   penstock.tube(pipe, [0, 4, -95], [0, -60, -300], 2.5, 10);
   model.node('Privadec', { mesh: penstock });
-  const box = new MeshData();
-  box.box('Kolizni', [0, 7, 0], [220, 14, 220]);
-  model.node('Collider', { mesh: box });
+  model.collider([0, 7, 0], [220, 14, 220]);
   return model;
 }

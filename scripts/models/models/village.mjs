@@ -7,7 +7,6 @@ export function house({ name, width, depth, height, roofHeight, wallColor, roofC
   const roof = model.material('Taska', roofColor);
   const window = model.material('Okno', '#3a4652');
   const door = model.material('Dvere', '#5a3b26');
-  model.material('Kolizni', '#ffffff');
   const mesh = new MeshData();
   mesh.box(wall, [0, height / 2, 0], [width, height, depth], undefined, { top: false, bottom: false });
   mesh.gable(roof, [0, height, 0], width, depth, roofHeight, 0.5);
@@ -23,9 +22,7 @@ export function house({ name, width, depth, height, roofHeight, wallColor, roofC
   low.box(wall, [0, height / 2, 0], [width, height, depth]);
   low.gable(roof, [0, height, 0], width, depth, roofHeight, 0.5);
   model.node('LOD1', { mesh: low });
-  const box = new MeshData();
-  box.box('Kolizni', [0, (height + roofHeight) / 2, 0], [width + 1, height + roofHeight, depth + 1]);
-  model.node('Collider', { mesh: box });
+  model.collider([0, (height + roofHeight) / 2, 0], [width + 1, height + roofHeight, depth + 1]);
   return model;
 }
 
@@ -33,7 +30,6 @@ export function tree({ name, conifer }) {
   const model = new Model(name);
   const bark = model.material('Kmen', '#5b4330');
   const leaves = model.material(conifer ? 'Jehlici' : 'Listi', conifer ? '#2f5a34' : '#4f7d36');
-  model.material('Kolizni', '#ffffff');
   const mesh = new MeshData();
   if (conifer) {
     mesh.cylinder(bark, [0, 0, 0], 0.25, 3, 5, { top: false });
@@ -51,8 +47,6 @@ export function tree({ name, conifer }) {
   const low = new MeshData();
   low.lathe(leaves, [0, 0, 0], conifer ? [[0, 1], [2.8, 2], [0, 16]] : [[0, 3], [4, 8], [0, 12.6]], 4);
   model.node('LOD1', { mesh: low });
-  const box = new MeshData();
-  box.box('Kolizni', [0, 7, 0], [5, 14, 5]);
-  model.node('Collider', { mesh: box });
+  model.collider([0, 7, 0], [5, 14, 5]);
   return model;
 }

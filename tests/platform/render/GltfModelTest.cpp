@@ -158,8 +158,11 @@ TEST_F(GltfModelTest, ModelsComeInTheEnginesFrame) {
   EXPECT_NEAR(out->Position().x, 40.0f, 0.01f);
   EXPECT_NEAR(out->Position().z, 10.0f + 4.0f, 0.01f);
 
-  const auto* mesh = substation->transform().Find("Velin/Velin 1")->gameObject().GetComponent<Engine::MeshFilter>()->SharedMesh().get();
+  const auto* filter = substation->transform().Find("Velin")->gameObject().GetComponentInChildren<Engine::MeshFilter>();
+  ASSERT_NE(filter, nullptr);
+  const Engine::Mesh* mesh = filter->SharedMesh().get();
   ASSERT_NE(mesh, nullptr);
+  ASSERT_FALSE(mesh->colors.empty());  // the parts' colours in the vertices
   int facing = 0;
   for (int t = 0; t < mesh->TriangleCount(); ++t) {
     const auto& v = mesh->vertices;
