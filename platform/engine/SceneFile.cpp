@@ -92,7 +92,8 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
   GameObject* object = nullptr;
   if (node.contains("template")) {
     if (!(object = BuildInstance(world, node, parent, asset, where))) return nullptr;
-    transformType = ComponentRegistry::Find(std::type_index(typeid(object->transform())));
+    const Transform& copied = object->transform();
+    transformType = ComponentRegistry::Find(std::type_index(typeid(copied)));
   } else {
     auto made = transformType->create();
     std::unique_ptr<Transform> transform(static_cast<Transform*>(made.release()));
@@ -164,10 +165,11 @@ bool SceneFile::AddComponents(GameObject& object, const nlohmann::json& list, co
 // ---- instances of templates ----
 
 Component* SceneFile::ComponentOfType(GameObject& object, const ComponentType& type) {
-  for (const auto& component : object.Components())
-    if (component && component.get() != &object.transform() &&
-        ComponentRegistry::Find(std::type_index(typeid(*component))) == &type)
-      return component.get();
+  for (const auto& component : object.Components()) {
+    if (!component || component.get() == &object.transform()) continue;
+    const Component& candidate = *component;
+    if (ComponentRegistry::Find(std::type_index(typeid(candidate))) == &type) return component.get();
+  }
   return nullptr;
 }
 
