@@ -183,7 +183,7 @@ camera.components = [
     views: [
       { aspect: 0.5625, position: [-20, 250, -650], rotation: [19, 3, 0], fieldOfView: 60 },
       { aspect: 1.3333, position: [-20, 140, -430], rotation: [10, 5, 0], fieldOfView: 44 },
-      { aspect: 1.7778, position: [-60, 115, -330], rotation: [9, 3, 0], fieldOfView: 38 },
+      { aspect: 1.7778, position: [-60, 120, -360], rotation: [9, 9, 0], fieldOfView: 38 },
     ],
   },
 ];
