@@ -1,11 +1,14 @@
 #include "platform/render/GltfModel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <glm/gtx/matrix_decompose.hpp>
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -45,6 +48,44 @@ float LinearToSrgb(float c) {
 Color SrgbColor(float r, float g, float b, float a) { return {LinearToSrgb(r), LinearToSrgb(g), LinearToSrgb(b), a}; }
 
 Vector3 ToLeftHanded(const Vector3& v) { return {v.x, v.y, -v.z}; }
+
+// Whether count elements of element bytes, stride bytes apart from offset, lie inside the view
+// and the view inside its buffer of bufferSize bytes (no sum or product can overflow).
+bool WithinBuffer(const tinygltf::BufferView& view, std::size_t bufferSize, std::size_t offset, std::size_t count,
+                  std::size_t stride, std::size_t element) {
+  if (view.byteOffset > bufferSize || view.byteLength > bufferSize - view.byteOffset) return false;
+  if (count == 0) return true;
+  if (stride < element || offset > view.byteLength || element > view.byteLength - offset) return false;
+  return count - 1 <= (view.byteLength - offset - element) / stride;
+}
+
+// The deepest nesting of arrays and objects in a JSON text (the parser recurses as deep).
+std::size_t JsonDepth(std::string_view text) {
+  std::size_t depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+// The JSON chunk of a binary glTF file; empty when the header does not describe one.
+std::string_view JsonChunk(const std::string& bytes) {
+  if (bytes.size() < 20) return {};
+  std::uint32_t length = 0;
+  std::memcpy(&length, bytes.data() + 12, 4);
+  return std::string_view(bytes).substr(20, length);
+}
 
 Json ToJson(const tinygltf::Value& value) {
   if (value.IsBool()) return value.Get<bool>();
@@ -114,7 +155,7 @@ bool Builder::ReadAccessor(int index, int components, std::vector<float>& out, s
   const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
   if (componentSize <= 0) return Fail(what + ": unknown component type");
   count = accessor.count;
-  out.assign(count * static_cast<std::size_t>(components), 1.0f);
+  out.clear();
   if (count == 0) return true;
   if (accessor.bufferView < 0 || accessor.bufferView >= static_cast<int>(model.bufferViews.size()))
     return Fail(what + ": buffer view out of range");
@@ -125,9 +166,9 @@ bool Builder::ReadAccessor(int index, int components, std::vector<float>& out, s
   const std::size_t element = static_cast<std::size_t>(componentSize) * static_cast<std::size_t>(have);
   const std::size_t stride = view.byteStride ? view.byteStride : element;
   const std::size_t start = view.byteOffset + accessor.byteOffset;
-  if (view.byteOffset + view.byteLength > data.size() || stride < element ||
-      accessor.byteOffset + stride * (count - 1) + element > view.byteLength)
+  if (!WithinBuffer(view, data.size(), accessor.byteOffset, count, stride, element))
     return Fail(what + ": data outside its buffer");
+  out.assign(count * static_cast<std::size_t>(components), 1.0f);
   for (std::size_t i = 0; i < count; ++i) {
     const unsigned char* at = data.data() + start + stride * i;
     for (int c = 0; c < have; ++c) {
@@ -171,8 +212,8 @@ bool Builder::ReadIndices(int index, std::size_t vertexCount, std::vector<int>& 
   const std::vector<unsigned char>& data = model.buffers[static_cast<std::size_t>(view.buffer)].data;
   const std::size_t count = accessor.count;
   if (size != 1 && size != 2 && size != 4) return Fail(what + ": unsupported index type");
-  if (view.byteOffset + view.byteLength > data.size() ||
-      accessor.byteOffset + count * static_cast<std::size_t>(size) > view.byteLength)
+  if (!WithinBuffer(view, data.size(), accessor.byteOffset, count, static_cast<std::size_t>(size),
+                    static_cast<std::size_t>(size)))
     return Fail(what + ": data outside its buffer");
   const unsigned char* at = data.data() + view.byteOffset + accessor.byteOffset;
   for (std::size_t i = 0; i < count; ++i) {
@@ -327,6 +368,8 @@ bool Builder::BuildNode(int index, GameObject& parent, const std::string& parent
   if (index < 0 || index >= static_cast<int>(model.nodes.size()))
     return Fail("node " + std::to_string(index) + " out of range");
   if (!visited.insert(index).second) return Fail("node " + std::to_string(index) + " appears twice in the hierarchy");
+  if (std::count(parentPath.begin(), parentPath.end(), '/') >= GltfModel::kMaxDepth)
+    return Fail("the hierarchy is deeper than " + std::to_string(GltfModel::kMaxDepth) + " levels");
   const tinygltf::Node& node = model.nodes[static_cast<std::size_t>(index)];
   const std::string name = node.name.empty() ? "Node " + std::to_string(index) : node.name;
   GameObject* object = world.NewObject(name, &parent.transform(), std::make_unique<Transform>());
@@ -461,6 +504,10 @@ GameObject* GltfModel::Build(World& world, const std::string& bytes, const std::
   error.clear();
   if (bytes.size() > kMaxFileBytes) {
     error = file + ": too large (" + std::to_string(bytes.size()) + " bytes, at most " + std::to_string(kMaxFileBytes) + ")";
+    return nullptr;
+  }
+  if (JsonDepth(JsonChunk(bytes)) > static_cast<std::size_t>(kMaxDepth)) {
+    error = file + ": the JSON is nested deeper than " + std::to_string(kMaxDepth) + " levels";
     return nullptr;
   }
   tinygltf::TinyGLTF loader;

@@ -18,8 +18,8 @@
 // - Animations become clips of a ModelAnimation on the root (translation, rotation and scale
 //   channels; rotations as Euler angles unwound key to key). STEP keys hold, cubic-spline keys
 //   are joined by straight lines.
-// A file that cannot be read (truncated, corrupt, larger than kMaxFileBytes, an index out of
-// range, unsupported data) gives no model and one reason; a texture that is missing or not an
+// A file that cannot be read (truncated, corrupt, larger than kMaxFileBytes, nested deeper
+// than kMaxDepth, an index out of range, unsupported data) gives no model and one reason; a texture that is missing or not an
 // image is reported and the material keeps its colour.
 #include <cstddef>
 #include <string>
@@ -32,6 +32,8 @@ class World;
 class GltfModel {
  public:
   static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+  // Levels of nodes below the root, and of arrays and objects in the file's JSON.
+  static constexpr int kMaxDepth = 64;
 
   // Builds the model in file's bytes as a template asset root named name; none with the reason
   // (starting with the file's path) in error. Problems that leave a usable model (a texture)

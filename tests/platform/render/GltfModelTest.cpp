@@ -11,7 +11,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelAnimation.h"
 #include "platform/render/NodeExtras.h"
 #include "support/EngineFixture.h"
@@ -80,6 +82,12 @@ TEST_F(GltfModelTest, BadFilesGiveOneReasonNamingTheFileAndLeaveNothing) {
     edit(copy.json);
     return copy.Pack();
   };
+  Glb chain = good;
+  for (int i = 0; i < 70; ++i) chain.json["nodes"].push_back({{"name", "Part"}, {"children", {i + 4}}});
+  chain.json["nodes"].back().erase("children");
+  chain.json["scenes"][0]["nodes"] = {3};
+  const std::string nested = "{\"asset\": {\"version\": \"2.0\"}, \"extras\": " + std::string(100, '[') +
+                             std::string(100, ']') + "}";
   Glb shortBin = good;
   shortBin.bin.resize(shortBin.bin.size() / 3);
   const struct {
@@ -102,6 +110,11 @@ TEST_F(GltfModelTest, BadFilesGiveOneReasonNamingTheFileAndLeaveNothing) {
       {"node twice", changed([](Json& j) { j["nodes"][0]["children"] = Json::array({0}); }), "twice"},
       {"scene index", changed([](Json& j) { j["scene"] = 7; }), ""},
       {"not triangles", changed([](Json& j) { j["meshes"][0]["primitives"][0]["mode"] = 1; }), "triangle"},
+      {"huge count", changed([](Json& j) {
+         j["accessors"][j["meshes"][0]["primitives"][0]["attributes"]["POSITION"].get<int>()]["count"] = 1ull << 60;
+       }), ""},
+      {"deep hierarchy", chain.Pack(), "deeper than 64"},
+      {"deeply nested JSON", good.Pack(nested), "nested deeper"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -113,6 +126,55 @@ TEST_F(GltfModelTest, BadFilesGiveOneReasonNamingTheFileAndLeaveNothing) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_EQ(world->RootsOf(0).size(), assets);
   }
+}
+
+TEST_F(GltfModelTest, MaterialsPlacementPartsAndExtrasAreMapped) {
+  Glb glb = Glb::Unpack(house);
+  Json& j = glb.json;
+  j["materials"].push_back({{"name", "Sklo"}, {"alphaMode", "BLEND"}, {"doubleSided", true},
+                            {"pbrMetallicRoughness", {{"baseColorFactor", {0.214041, 0.214041, 0.214041, 0.5}}}}});
+  j["materials"].push_back({{"name", "Svit"}, {"extensions", {{"KHR_materials_unlit", Json::object()}}}});
+  j["extensionsUsed"] = Json::array({"KHR_materials_unlit"});
+  Json glass = j["meshes"][0]["primitives"][0];
+  glass["material"] = 1;
+  j["meshes"][0]["primitives"].push_back(glass);
+  j["meshes"][1]["primitives"][0]["material"] = 2;
+  j["meshes"][1]["primitives"][0]["attributes"].erase("NORMAL");
+  j["nodes"][0]["matrix"] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 1, 2, 3, 1};
+  j["nodes"][0]["extras"] = {{"voltage", 400}, {"label", "Dům"}};
+  j["nodes"][1]["name"] = "Dum LOD2";
+  j["nodes"][2]["name"] = "";
+  std::string error;
+  GameObject* model = Build(glb.Pack(), error);
+  ASSERT_NE(model, nullptr) << error;
+
+  Engine::Transform* body = model->transform().Find("Dum");
+  ASSERT_NE(body, nullptr);
+  EXPECT_FLOAT_EQ(body->LocalPosition().z, -3.0f);
+  EXPECT_FLOAT_EQ(body->LocalPosition().y, 2.0f);
+  EXPECT_FLOAT_EQ(body->LocalScale().x, 2.0f);
+  ASSERT_NE(body->gameObject().GetComponent<Engine::NodeExtras>(), nullptr);
+  const Json extras = body->gameObject().GetComponent<Engine::NodeExtras>()->Value();
+  EXPECT_EQ(extras["voltage"], 400);
+  EXPECT_EQ(extras["label"], "Dům");
+
+  // two primitives: one child each; the double-sided one has every triangle twice
+  ASSERT_EQ(body->Children().size(), 2u);
+  auto part = [&](const char* name) { return body->Find(name)->gameObject().GetComponent<Engine::MeshFilter>()->SharedMesh(); };
+  EXPECT_EQ(part("Dum 2")->TriangleCount(), 2 * part("Dum 1")->TriangleCount());
+  const auto* glassRenderer = body->Find("Dum 2")->gameObject().GetComponent<Engine::MeshRenderer>();
+  ASSERT_NE(glassRenderer->SharedMaterial(), nullptr);
+  EXPECT_EQ(glassRenderer->SharedMaterial()->shader, Engine::ShaderKind::Transparent);
+  EXPECT_NEAR(glassRenderer->SharedMaterial()->color.r, 0.5f, 0.002f);  // linear in the file
+  EXPECT_FLOAT_EQ(glassRenderer->SharedMaterial()->color.a, 0.5f);
+
+  Engine::Transform* low = model->transform().Find("Dum LOD2");
+  ASSERT_NE(low, nullptr);
+  EXPECT_FALSE(low->gameObject().ActiveSelf());
+  EXPECT_EQ(low->gameObject().GetComponent<Engine::MeshRenderer>()->SharedMaterial()->shader, Engine::ShaderKind::Unlit);
+  const auto lowMesh = low->gameObject().GetComponent<Engine::MeshFilter>()->SharedMesh();
+  EXPECT_EQ(lowMesh->normals.size(), lowMesh->vertices.size());  // computed
+  EXPECT_NE(model->transform().Find("Node 2"), nullptr);
 }
 
 TEST_F(GltfModelTest, MissingTextureIsReportedAndTheModelKeepsItsColours) {
