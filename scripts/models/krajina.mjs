@@ -160,8 +160,8 @@ for (const [i, node] of nuclearPlant().root.children.filter((n) => n.name.starts
     name: `Para ${i + 1}`,
     transform: { position: r2(top), rotation: [-90, 0, 0] },
     components: [{
-      type: 'ParticleSystem', material: 'Materials/Para', looping: true, duration: 10, emissionRate: 2.5, startLifetime: 14,
-      startSpeed: 5, startSize: 48, startColor: [1, 1, 1, 0.55], shapeAngle: 12, shapeRadius: 14, maxParticles: 40,
+      type: 'ParticleSystem', material: 'Materials/Para', looping: true, duration: 10, emissionRate: 3, startLifetime: 16,
+      startSpeed: 6, startSize: 44, startColor: [1, 1, 1, 0.5], shapeAngle: 14, shapeRadius: 14, maxParticles: 60,
       simulationSpace: 'World', randomSeed: 11 + i,
     }],
   });

@@ -96,6 +96,11 @@ export function coalPlant() {
   const pile = new MeshData();
   pile.lathe(coal, [0, 0, 0], [[0, 0], [25, 0], [0, 10]], 10);
   model.node('Skladka uhli', { position: [70, 0, -40], mesh: pile });
+  const low = new MeshData();
+  low.lathe(brick, [40, 0, 40], [[7, 0], [4, 150], [0, 150]], 6);
+  low.box(wall, [0, 30, 0], [40, 60, 40]);
+  low.lathe(concrete, [-40, 0, 100], [[34, 0], [20, 66], [22, 90]], 10);
+  model.node('LOD1', { mesh: low });
   model.collider([0, 45, 40], [200, 90, 180]);
   return model;
 }

@@ -58,7 +58,7 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
       {"Sloup 22 kV", 600, {"Izolator_1/Link_1", "Izolator_2/Link_2", "Izolator_3/Link_3", "LOD1", "Collider"}},
       {"Jaderna elektrarna", 5000, {"Chladici vez 1", "Chladici vez 2", "Reaktorovy blok 1", "Strojovna",
                                     "Rozvodna elektrarny/Portal/Link_L1", "LOD1", "Collider"}},
-      {"Uhelna elektrarna", 3000, {"Komin", "Kotelna", "Chladici vez", "Collider"}},
+      {"Uhelna elektrarna", 3000, {"Komin", "Kotelna", "Chladici vez", "LOD1", "Collider"}},
       {"Vodni elektrarna", 1000, {"Hraz", "Nadrz", "Strojovna", "Collider"}},
       {"Horni nadrz", 1500, {"Hraz", "Hladina", "Collider"}},
       {"Vetrna elektrarna", 1000, {"Tubus", "Gondola/Rotor", "Collider"}},
