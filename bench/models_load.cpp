@@ -8,9 +8,11 @@
 namespace {
 
 const char* const kLandscapeModels[] = {
-    "Models/Teren",        "Models/Jaderna elektrarna", "Models/Rozvodna",       "Models/Stozar 400 kV",
-    "Models/Stozar 110 kV", "Models/Sloup 22 kV",        "Models/Distribucni transformator", "Models/Dum 1",
-    "Models/Dum 2",        "Models/Dum 3",              "Models/Strom listnaty", "Models/Strom jehlicnaty",
+    "Models/Teren",          "Models/Jaderna elektrarna", "Models/Rozvodna",
+    "Models/Stozar 400 kV",  "Models/Stozar 400 kV kotevni", "Models/Stozar 110 kV",
+    "Models/Sloup 22 kV",    "Models/Distribucni transformator", "Models/Dum 1",
+    "Models/Dum 2",          "Models/Dum 3",              "Models/Strom listnaty",
+    "Models/Strom jehlicnaty", "Models/Vetrna elektrarna", "Models/Fotovoltaicka elektrarna",
 };
 
 void BM_LoadLandscapeModels(benchmark::State& state) {

@@ -6,7 +6,7 @@ import { writeFileSync, mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
 import { writeModel } from './lib/model.mjs';
-import { pylon110, pylon400, pole22 } from './models/pylons.mjs';
+import { pylon110, pylon400, pole22, tensionPylon400 } from './models/pylons.mjs';
 import { coalPlant, nuclearPlant } from './models/plants.mjs';
 import { distributionTransformer, substation } from './models/grid.mjs';
 import { house, tree } from './models/village.mjs';
@@ -22,6 +22,7 @@ writeFileSync(join(root, 'Textures', 'Krajina', 'Para.png'), steamTexture());
 
 export const models = [
   pylon400(),
+  tensionPylon400(),
   pylon110(),
   pole22(),
   nuclearPlant(),

@@ -6,7 +6,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
 import { add, euler, lerp, len, sub } from './lib/model.mjs';
-import { pole22, pylon110, pylon400 } from './models/pylons.mjs';
+import { pole22, pylon110, pylon400, tensionPylon400 } from './models/pylons.mjs';
 import { nuclearPlant } from './models/plants.mjs';
 import { distributionTransformer, substation } from './models/grid.mjs';
 import { heightAt } from './models/terrain.mjs';
@@ -74,10 +74,25 @@ const wire = (a, b, width) => {
   }
   wires.push({ points, width });
 };
-// Links of consecutive supports joined phase by phase.
+// Links of consecutive supports joined phase by phase: a support's links by phase, or for a
+// tension pylon {in, out} (the ends of the wires from the previous and to the next support).
 const line = (supports, phases, width) => {
-  for (let i = 0; i + 1 < supports.length; ++i)
-    for (const phase of phases) if (supports[i][phase] && supports[i + 1][phase]) wire(supports[i][phase], supports[i + 1][phase], width);
+  const side = (support, which) => support[which] ?? support;
+  for (let i = 0; i + 1 < supports.length; ++i) {
+    const from = side(supports[i], 'out');
+    const to = side(supports[i + 1], 'in');
+    for (const phase of phases) if (from[phase] && to[phase]) wire(from[phase], to[phase], width);
+  }
+};
+// The links of a tension pylon, and its bridges wired a - b - c.
+const tensionLinks = (links, phases, width) => {
+  const pick = (suffix) => Object.fromEntries(phases.map((p) => [p, links[p + suffix] ?? links[p]]));
+  for (const p of phases)
+    if (links[`bridge_${p}a`]) {
+      wire(links[`bridge_${p}a`], links[`bridge_${p}b`], width);
+      wire(links[`bridge_${p}b`], links[`bridge_${p}c`], width);
+    }
+  return { in: pick('in'), out: pick('out') };
 };
 
 // ---- 400 kV from the plant's portal to the substation ----
@@ -91,8 +106,12 @@ const phases = ['L1', 'L2', 'L3', 'R1', 'R2', 'R3', 'Zem_1'];
     const t = i / (count + 1);
     const at = lerp(start, end, t);
     const yaw = yawOf(end, start);
-    const p = place(`Stozar 400 kV ${i}`, 'Stozar 400 kV', at[0], at[2], yaw);
-    supports.push(linkPoints(pylon400(), p, yaw));
+    // the last one before the substation anchors the line
+    const tension = i === count;
+    const model = tension ? tensionPylon400() : pylon400();
+    const p = place(`Stozar 400 kV ${i}`, model.name, at[0], at[2], yaw);
+    const links = linkPoints(model, p, yaw);
+    supports.push(tension ? tensionLinks(links, phases, 0.45) : links);
   }
   supports.push(substationLinks);
   line(supports, phases, 0.45);

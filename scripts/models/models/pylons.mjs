@@ -1,4 +1,4 @@
-// The 400 kV and 110 kV lattice pylons and the 22 kV concrete pole. The line runs along the
+// The 400 kV (suspension and tension) and 110 kV lattice pylons and the 22 kV concrete pole. The line runs along the
 // pylon's z axis, cross-arms along x. Link points ("Link_L1", "Link_Zem_1", ...) are where the
 // conductors attach; each phase hangs on its own insulator node ("Izolator_L1"), which a joint
 // can turn. "LOD1" holds the lower level of detail, "Collider" the box for taps.
@@ -21,25 +21,56 @@ function lowDetail(model, steel, { height, base, top, arms }) {
   model.node('LOD1', { mesh });
 }
 
-export function pylon400() {
-  const model = new Model('Stozar 400 kV');
-  const steel = model.material('Ocel stozaru', '#a3abb0');
-  const glass = model.material('Izolator sklo', '#5e8f83');
+const phases400 = [['L1', -7, 34], ['R1', 7, 34], ['L2', -6.2, 26], ['L3', -12, 26], ['R2', 6.2, 26], ['R3', 12, 26]];
+
+// The body of the 400 kV pylons: two cross-arms, the earth wire's peak on top.
+function tower400(model, steel, { strong }) {
   const body = new MeshData();
-  latticeBody(body, steel, { y0: 0, y1: 26, w0: 4.2, w1: 1.3, panels: 6, leg: 0.4, brace: 0.16 });
+  const leg = strong ? 0.5 : 0.4;
+  latticeBody(body, steel, { y0: 0, y1: 26, w0: strong ? 5.2 : 4.2, w1: 1.3, panels: 6, leg, brace: 0.16 });
   latticeBody(body, steel, { y0: 26, y1: 36, w0: 1.3, w1: 0.9, panels: 2, leg: 0.32, brace: 0.14 });
   latticeBody(body, steel, { y0: 36, y1: 42, w0: 0.9, w1: 0.15, panels: 1, leg: 0.26, brace: 0.12 });
   crossArm(body, steel, { y: 26, w: 1.3, reach: 12.5, depth: 2.6, chord: 0.3, brace: 0.14 });
   crossArm(body, steel, { y: 34, w: 0.95, reach: 7.5, depth: 2, chord: 0.28, brace: 0.13, bays: 3 });
   const tower = model.node('Telo', { mesh: body });
   model.node('Link_Zem_1', { parent: tower, position: [0, 42, 0] });
-  const string = insulatorString(glass, 4.6, 4, 0.3);
-  addInsulators(model, tower, [
-    ['L1', -7, 34], ['R1', 7, 34],
-    ['L2', -6.2, 26], ['L3', -12, 26], ['R2', 6.2, 26], ['R3', 12, 26],
-  ], string, 4.6);
-  lowDetail(model, steel, { height: 42, base: 4.2, top: 0.6, arms: [[26, 12.5], [34, 7.5]] });
+  lowDetail(model, steel, { height: 42, base: strong ? 5.2 : 4.2, top: 0.6, arms: [[26, 12.5], [34, 7.5]] });
   model.collider([0, 21, 0], [25, 42, 4]);
+  return tower;
+}
+
+// A suspension pylon: each phase hangs on one string.
+export function pylon400() {
+  const model = new Model('Stozar 400 kV');
+  const steel = model.material('Ocel stozaru', '#a3abb0');
+  const glass = model.material('Izolator sklo', '#5e8f83');
+  const tower = tower400(model, steel, { strong: false });
+  addInsulators(model, tower, phases400, insulatorString(glass, 4.6, 4, 0.3), 4.6);
+  return model;
+}
+
+// A tension pylon where the line is anchored: each phase ends on a string towards the previous
+// pylon at +z ("Link_L1in") and starts again on one towards the next at -z ("Link_L1out"); a
+// bridge hangs between them below the arm ("Link_bridge_L1a" - "b" - "c").
+export function tensionPylon400() {
+  const model = new Model('Stozar 400 kV kotevni');
+  const steel = model.material('Ocel stozaru', '#a3abb0');
+  const glass = model.material('Izolator sklo', '#5e8f83');
+  const tower = tower400(model, steel, { strong: true });
+  const length = 4.2;
+  const string = insulatorString(glass, length, 4, 0.3);
+  for (const [name, x, y] of phases400) {
+    for (const [side, tilt] of [['in', -80], ['out', 80]]) {
+      // the string leans out along the line, nearly level
+      const holder = model.node(`Izolator_${name}${side}`, { parent: tower, position: [x, y, 0], rotation: [tilt, 0, 0], mesh: string });
+      model.node(`Link_${name}${side}`, { parent: holder, position: [0, -length, 0] });
+    }
+    const reach = length * Math.sin((80 * Math.PI) / 180);
+    const drop = length * Math.cos((80 * Math.PI) / 180);
+    model.node(`Link_bridge_${name}a`, { parent: tower, position: [x, y - drop, reach] });
+    model.node(`Link_bridge_${name}b`, { parent: tower, position: [x, y - 3, 0] });
+    model.node(`Link_bridge_${name}c`, { parent: tower, position: [x, y - drop, -reach] });
+  }
   return model;
 }
 

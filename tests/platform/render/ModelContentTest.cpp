@@ -54,6 +54,9 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
   } expected[] = {
       {"Stozar 400 kV", 3000, {"Telo/Link_Zem_1", "Telo/Izolator_L1/Link_L1", "Telo/Izolator_L2/Link_L2", "Telo/Izolator_L3/Link_L3",
                                "Telo/Izolator_R1/Link_R1", "Telo/Izolator_R2/Link_R2", "Telo/Izolator_R3/Link_R3", "LOD1", "Collider"}},
+      {"Stozar 400 kV kotevni", 3000, {"Telo/Izolator_L1in/Link_L1in", "Telo/Izolator_L1out/Link_L1out", "Telo/Izolator_R3in/Link_R3in",
+                                       "Telo/Link_bridge_L1a", "Telo/Link_bridge_L1b", "Telo/Link_bridge_L1c", "Telo/Link_Zem_1",
+                                       "LOD1", "Collider"}},
       {"Stozar 110 kV", 3000, {"Telo/Link_Zem_1", "Telo/Izolator_L1/Link_L1", "Telo/Izolator_R3/Link_R3", "LOD1", "Collider"}},
       {"Sloup 22 kV", 600, {"Izolator_1/Link_1", "Izolator_2/Link_2", "Izolator_3/Link_3", "LOD1", "Collider"}},
       {"Jaderna elektrarna", 5000, {"Chladici vez 1", "Chladici vez 2", "Reaktorovy blok 1", "Strojovna",
