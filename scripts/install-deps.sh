@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
-  libglm-dev libstb-dev fonts-dejavu-core
+  libglm-dev libstb-dev libtinygltf-dev fonts-dejavu-core
   libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libzip-dev libcpp-httplib-dev zip unzip curl openssl
   liblitehtml-dev

@@ -45,7 +45,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent, const Ve
   if (position) clone->transform().SetPosition(*position);
   if (rotation) clone->transform().SetRotation(*rotation);
   ResumeLifecycle();
-  Activate(*clone);
+  if (!lifecycleSuspended) Activate(*clone);  // else the builder of the hierarchy activates it
   return clone;
 }
 

@@ -19,6 +19,12 @@ namespace Engine {
 namespace fs = std::filesystem;
 namespace {
 constexpr int kTemporaryNameAttempts = 100;
+
+std::map<std::string, ResourceStore::TemplateReader>& TemplateFormats() {
+  static std::map<std::string, ResourceStore::TemplateReader> formats;
+  return formats;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::string& path) {
@@ -104,14 +110,26 @@ std::optional<std::string> ResourceStore::LoadText(const std::string& path) cons
   return ReadTextFile(file);
 }
 
+bool ResourceStore::RegisterTemplateFormat(const std::string& extension, TemplateReader reader) {
+  TemplateFormats()[extension] = reader;
+  return true;
+}
+
 GameObject* ResourceStore::LoadTemplate(const std::string& path) {
   auto it = templates.find(path);
   if (it != templates.end()) return it->second;
   GameObject* root = nullptr;
-  const std::string file = FindResourceFile(path, {".json"});
+  std::vector<std::string> extensions = {".json"};
+  for (const auto& format : TemplateFormats()) extensions.push_back(format.first);
+  const std::string file = FindResourceFile(path, extensions);
+  const auto format = TemplateFormats().find(fs::path(file).extension().string());
   SceneFile sceneFile;
+  std::string error;
   if (file.empty()) {
     Log::Error("Template not found: " + path);
+  } else if (format != TemplateFormats().end()) {
+    root = format->second(World::Current(), file, error);
+    if (!root) Log::Error("Template couldn't be loaded: " + error);
   } else if (!sceneFile.Read(file) || !(root = sceneFile.InstantiateAsset(World::Current()))) {
     Log::Error("Template couldn't be loaded: " + sceneFile.Error());
   }

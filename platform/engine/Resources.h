@@ -11,6 +11,7 @@
 namespace Engine {
 
 class GameObject;
+class World;
 
 class ResourceStore {
  public:
@@ -25,8 +26,14 @@ class ResourceStore {
   std::string FindResourceFile(const std::string& path, const std::vector<std::string>& extensions) const;
 
   std::optional<std::string> LoadText(const std::string& path) const;
-  // Loaded once and kept; none (with the reason logged once) when missing or malformed.
+  // Loaded once and kept; none (with the reason logged once) when missing or malformed. A
+  // template is a JSON file or a file of a registered template format.
   GameObject* LoadTemplate(const std::string& path);
+
+  // Builds a template asset root from a file, or returns none with the reason (naming the file).
+  using TemplateReader = GameObject* (*)(World& world, const std::string& file, std::string& error);
+  // Registers the reader of template files with the extension (".glb"), from a static initialiser.
+  static bool RegisterTemplateFormat(const std::string& extension, TemplateReader reader);
 
  private:
   std::string content;

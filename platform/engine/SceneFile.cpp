@@ -5,6 +5,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 
+#include <typeindex>
+
 namespace Engine {
 namespace {
 
@@ -68,8 +70,8 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
     Fail(where, "an object must be a JSON object");
     return nullptr;
   }
-  static const std::vector<std::string> objectKeys = {"name", "active", "layer", "tag", "transform", "components",
-                                                      "children"};
+  static const std::vector<std::string> objectKeys = {"name",       "active",   "layer",    "tag",  "transform",
+                                                      "components", "children", "template", "parts"};
   for (auto it = node.begin(); it != node.end(); ++it)
     if (std::find(objectKeys.begin(), objectKeys.end(), it.key()) == objectKeys.end()) {
       Fail(where, "unknown key '" + it.key() + "'");
@@ -87,11 +89,17 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
       return nullptr;
     }
   }
-  auto made = transformType->create();
-  std::unique_ptr<Transform> transform(static_cast<Transform*>(made.release()));
-  GameObject* object = (asset && !parent) ? world.NewAssetRoot(name, std::move(transform))
-                                          : world.NewObject(name, parent ? &parent->transform() : nullptr,
-                                                            std::move(transform));
+  GameObject* object = nullptr;
+  if (node.contains("template")) {
+    if (!(object = BuildInstance(world, node, parent, asset, where))) return nullptr;
+    const Transform& copied = object->transform();
+    transformType = ComponentRegistry::Find(std::type_index(typeid(copied)));
+  } else {
+    auto made = transformType->create();
+    std::unique_ptr<Transform> transform(static_cast<Transform*>(made.release()));
+    object = (asset && !parent) ? world.NewAssetRoot(name, std::move(transform))
+                                : world.NewObject(name, parent ? &parent->transform() : nullptr, std::move(transform));
+  }
   if (!LoadFields(transformType->fields, static_cast<Component&>(object->transform()), transformJson, ctx, {"type"})) {
     Fail(where + "/transform", ctx.Error());
     return nullptr;
@@ -121,31 +129,9 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
     }
     object->SetTag(node["tag"].get<std::string>());
   }
-  if (node.contains("components")) {
-    const auto& list = node["components"];
-    if (!list.is_array()) {
-      Fail(where + "/components", "expected an array");
-      return nullptr;
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const std::string at = where + "/components/" + std::to_string(i);
-      const auto& c = list[i];
-      if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-        Fail(at, "a component needs a \"type\"");
-        return nullptr;
-      }
-      const ComponentType* type = ComponentRegistry::Find(c["type"].get<std::string>());
-      if (!type || type->isTransform) {
-        Fail(at, "unknown component type '" + c["type"].get<std::string>() + "'");
-        return nullptr;
-      }
-      Component* component = object->AddComponent(*type);
-      if (!LoadFields(type->fields, *component, c, ctx, {"type"})) {
-        Fail(at, ctx.Error());
-        return nullptr;
-      }
-    }
-  }
+  if (node.contains("components") &&
+      !AddComponents(*object, node["components"], where + "/components", node.contains("template"), ctx))
+    return nullptr;
   if (node.contains("children")) {
     const auto& children = node["children"];
     if (!children.is_array()) {
@@ -155,7 +141,86 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
     for (std::size_t i = 0; i < children.size(); ++i)
       if (!Build(world, children[i], object, asset, where + "/children/" + std::to_string(i), ctx)) return nullptr;
   }
+  if (node.contains("parts") && !ApplyParts(*object, node["parts"], where + "/parts", ctx)) return nullptr;
   return object;
+}
+
+bool SceneFile::AddComponents(GameObject& object, const nlohmann::json& list, const std::string& where, bool copy,
+                              LoadContext& ctx) {
+  if (!list.is_array()) return Fail(where, "expected an array");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string at = where + "/" + std::to_string(i);
+    const auto& c = list[i];
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      return Fail(at, "a component needs a \"type\"");
+    const ComponentType* type = ComponentRegistry::Find(c["type"].get<std::string>());
+    if (!type || type->isTransform) return Fail(at, "unknown component type '" + c["type"].get<std::string>() + "'");
+    Component* component = copy ? ComponentOfType(object, *type) : nullptr;
+    if (!component) component = object.AddComponent(*type);
+    if (!LoadFields(type->fields, *component, c, ctx, {"type"})) return Fail(at, ctx.Error());
+  }
+  return true;
+}
+
+// ---- instances of templates ----
+
+Component* SceneFile::ComponentOfType(GameObject& object, const ComponentType& type) {
+  for (const auto& component : object.Components()) {
+    if (!component || component.get() == &object.transform()) continue;
+    const Component& candidate = *component;
+    if (ComponentRegistry::Find(std::type_index(typeid(candidate))) == &type) return component.get();
+  }
+  return nullptr;
+}
+
+GameObject* SceneFile::BuildInstance(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
+                                     const std::string& where) {
+  const auto& name = node["template"];
+  if (!name.is_string()) {
+    Fail(where + "/template", "expected a template path");
+    return nullptr;
+  }
+  if (node.contains("transform") && node["transform"].is_object() && node["transform"].contains("type")) {
+    Fail(where + "/transform", "an instance keeps the transform type of its template");
+    return nullptr;
+  }
+  if (asset && !parent) {
+    Fail(where, "a template file cannot be a copy of another template");
+    return nullptr;
+  }
+  const GameObject* original = Resources::LoadTemplate(name.get<std::string>());
+  if (!original) {
+    Fail(where + "/template", "template '" + name.get<std::string>() + "' could not be loaded");
+    return nullptr;
+  }
+  // The lifecycle is suspended: the copy wakes up with the rest of the file.
+  GameObject* object = world.Clone(*original, parent ? &parent->transform() : nullptr);
+  if (node.contains("name") && node["name"].is_string()) object->SetName(node["name"].get<std::string>());
+  return object;
+}
+
+bool SceneFile::ApplyParts(GameObject& object, const nlohmann::json& parts, const std::string& where,
+                           LoadContext& ctx) {
+  if (!parts.is_array()) return Fail(where, "expected an array");
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::string at = where + "/" + std::to_string(i);
+    const auto& part = parts[i];
+    if (!part.is_object() || !part.contains("path") || !part["path"].is_string())
+      return Fail(at, "a part needs a \"path\"");
+    for (auto it = part.begin(); it != part.end(); ++it)
+      if (it.key() != "path" && it.key() != "active" && it.key() != "components")
+        return Fail(at, "unknown key '" + it.key() + "'");
+    Transform* found = object.transform().Find(part["path"].get<std::string>());
+    if (!found) return Fail(at, "no object '" + part["path"].get<std::string>() + "' inside '" + object.Name() + "'");
+    if (part.contains("active")) {
+      if (!part["active"].is_boolean()) return Fail(at + "/active", "expected true or false");
+      found->gameObject().SetActive(part["active"].get<bool>());
+    }
+    if (part.contains("components") &&
+        !AddComponents(found->gameObject(), part["components"], at + "/components", true, ctx))
+      return false;
+  }
+  return true;
 }
 
 bool SceneFile::Instantiate(World& world, int sceneHandle) {

@@ -7,6 +7,17 @@
 //    "children": [object, ...]}
 // References name objects by path from the file's top level ("Canvas/Panel"; "." is the
 // first top-level object), or a template by {"template": "Templates/Button"}.
+//
+// An object of a scene can be a copy of a template (a JSON template or a model such as
+// "Models/Stozar 400 kV"): "template" names it, "name", "active", "layer", "tag" and the
+// transform's fields replace the copy's, "children" are added to it, and "parts" switch
+// objects inside it (found by path below it) or give them components. "components" of a
+// copy or a part set the fields of a component of the same type that the template already has
+// there, and are added otherwise:
+//   {"name": "Stozar 1", "template": "Models/Stozar 400 kV", "transform": {"position": [0, 0, 50]},
+//    "components": [{"type": "Pylon"}],
+//    "parts": [{"path": "Konzola/Izolator_L1", "active": true, "components": [{"type": "RotableJoint"}]}]}
+// A template file itself is never a copy of another template.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -15,6 +26,8 @@ namespace Engine {
 
 class World;
 class GameObject;
+class Component;
+struct ComponentType;
 class LoadContext;
 
 class SceneFile {
@@ -32,6 +45,14 @@ class SceneFile {
  private:
   GameObject* Build(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
                     const std::string& where, LoadContext& ctx);
+  // On a copy of a template (copy) a component of a type the object has already sets that
+  // one's fields; otherwise each is added.
+  bool AddComponents(GameObject& object, const nlohmann::json& list, const std::string& where, bool copy,
+                     LoadContext& ctx);
+  static Component* ComponentOfType(GameObject& object, const ComponentType& type);
+  GameObject* BuildInstance(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
+                            const std::string& where);
+  bool ApplyParts(GameObject& object, const nlohmann::json& parts, const std::string& where, LoadContext& ctx);
   bool Fail(const std::string& where, const std::string& reason);
 
   std::string path;

@@ -8,7 +8,9 @@
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"
 #include "platform/render/AssetCache.h"
+#include "platform/engine/Resources.h"
 #include "platform/render/EnumNames.h"
+#include "platform/render/ModelAnimation.h"
 #include "platform/render/Renderer.h"
 
 PROUD_DEFINE_ENUM_CODEC(Engine::AnimatedProperty, {"position", Engine::AnimatedProperty::Position},
@@ -93,6 +95,18 @@ void AnimationClip::Sample(Transform& root, float time) const {
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::ReadResource(const std::string& path, std::string& error) {
+  const auto slash = path.find_last_of('/');
+  if (slash != std::string::npos && World::Current().resources().FindResourceFile(path, {".json"}).empty()) {
+    // "Models/Vetrna elektrarna/Otaceni": the clip of that name in a model
+    const std::string model = path.substr(0, slash);
+    if (!World::Current().resources().FindResourceFile(model, {".glb"}).empty()) {
+      const GameObject* root = Resources::LoadTemplate(model);
+      const auto* clips = root ? root->GetComponent<ModelAnimation>() : nullptr;
+      auto clip = clips ? clips->Clip(path.substr(slash + 1)) : nullptr;
+      if (!clip) error = "model '" + model + "' has no animation '" + path.substr(slash + 1) + "'";
+      return clip;
+    }
+  }
   auto clip = ReadJsonAsset<AnimationClip>(path, error);
   if (clip && clip->name.empty()) clip->name = AssetNameOf(path);
   return clip;

@@ -5,7 +5,8 @@
 // after the last key; and curves that switch the renderers of an object on and off (each key
 // holds until the next). Paths name objects below the root ("Cover/Bolt"; "" is the root).
 //
-// Content: a resource path ("Animations/Assemble") or inline data
+// Content: a resource path ("Animations/Assemble"), the path of a model's clip
+// ("Models/Vetrna elektrarna/Otaceni", see ModelAnimation.h) or inline data
 //   {"name": "Assemble", "length": 2, "loop": false,
 //    "curves": [{"path": "Cover", "property": "position",
 //                "keys": [{"time": 0, "value": [0, 1, 0]}, {"time": 2, "value": [0, 0, 0]}]}],

@@ -1,0 +1,224 @@
+// Writes content/scenes/Krajina.json: the landscape of the main screen built from the models —
+// the nuclear plant, a 400 kV line to the substation, 110 kV onward and a 22 kV line to the
+// village, wind turbines and a solar field. The scene's first objects (settings, camera, sun) are kept; wires are sagging line
+// renderers between the models' link points. Run after build.mjs: node krajina.mjs
+import { readFileSync, writeFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { dirname, join } from 'node:path';
+import { add, euler, lerp, len, sub } from './lib/model.mjs';
+import { pole22, pylon110, pylon400, tensionPylon400 } from './models/pylons.mjs';
+import { nuclearPlant } from './models/plants.mjs';
+import { distributionTransformer, substation } from './models/grid.mjs';
+import { heightAt } from './models/terrain.mjs';
+import { valueNoise } from './lib/png.mjs';
+
+const sceneFile = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'content', 'scenes', 'Krajina.json');
+
+const rotate = (q, v) => {
+  const [x, y, z, w] = q;
+  const t = [2 * (y * v[2] - z * v[1]), 2 * (z * v[0] - x * v[2]), 2 * (x * v[1] - y * v[0])];
+  return [v[0] + w * t[0] + (y * t[2] - z * t[1]), v[1] + w * t[1] + (z * t[0] - x * t[2]), v[2] + w * t[2] + (x * t[1] - y * t[0])];
+};
+const r2 = (v) => v.map((c) => Math.round(c * 100) / 100);
+
+// World positions of the link points below the model's node called under (the whole model by
+// default) when placed at position with yaw degrees, by name without "Link_" (the first of a name).
+function linkPoints(model, position, yaw, under) {
+  const out = {};
+  const walk = (node, origin, q, inside) => {
+    const here = node.position ? add(origin, rotate(q, node.position)) : origin;
+    const turned = node.rotation ? mul(q, euler(...node.rotation)) : q;
+    if (/LOD[12]/.test(node.name)) return;
+    const within = inside || node.name === under;
+    if (within && node.name.startsWith('Link_') && !out[node.name.slice(5)]) out[node.name.slice(5)] = here;
+    node.children.forEach((c) => walk(c, here, turned, within));
+  };
+  walk(model.root, position, euler(0, yaw, 0), under === undefined);
+  return out;
+}
+function mul(a, b) {
+  return [
+    a[3] * b[0] + a[0] * b[3] + a[1] * b[2] - a[2] * b[1],
+    a[3] * b[1] - a[0] * b[2] + a[1] * b[3] + a[2] * b[0],
+    a[3] * b[2] + a[0] * b[1] - a[1] * b[0] + a[2] * b[3],
+    a[3] * b[3] - a[0] * b[0] - a[1] * b[1] - a[2] * b[2],
+  ];
+}
+
+const objects = [];
+const place = (name, template, x, z, yaw = 0, extra = {}) => {
+  const position = [x, Math.max(heightAt(x, z), -0.5), z];
+  objects.push({ name, template: `Models/${template}`, transform: { position: r2(position), rotation: [0, r2([yaw])[0], 0] }, ...extra });
+  return position;
+};
+const yawOf = (from, to) => (Math.atan2(to[0] - from[0], to[2] - from[2]) * 180) / Math.PI;
+
+// ---- sites ----
+const plantAt = [-300, 0, 950];
+place('Jaderna elektrarna', 'Jaderna elektrarna', plantAt[0], plantAt[2]);
+const substationAt = [40, 0, 240];
+place('Rozvodna', 'Rozvodna', substationAt[0], substationAt[2]);
+const plantLinks = linkPoints(nuclearPlant(), plantAt, 0);
+const substationLinks = linkPoints(substation(), substationAt, 0, 'Portal 400 kV');
+
+const wires = [];
+const wire = (a, b, width) => {
+  const span = len(sub(b, a));
+  const sag = span * 0.03;
+  const points = [];
+  for (let i = 0; i <= 12; ++i) {
+    const t = i / 12;
+    const p = lerp(a, b, t);
+    p[1] -= 4 * sag * t * (1 - t);
+    points.push(r2(p));
+  }
+  wires.push({ points, width });
+};
+// Links of consecutive supports joined phase by phase: a support's links by phase, or for a
+// tension pylon {in, out} (the ends of the wires from the previous and to the next support).
+const line = (supports, phases, width) => {
+  const side = (support, which) => support[which] ?? support;
+  for (let i = 0; i + 1 < supports.length; ++i) {
+    const from = side(supports[i], 'out');
+    const to = side(supports[i + 1], 'in');
+    for (const phase of phases) if (from[phase] && to[phase]) wire(from[phase], to[phase], width);
+  }
+};
+// The links of a tension pylon, and its bridges wired a - b - c.
+const tensionLinks = (links, phases, width) => {
+  const pick = (suffix) => Object.fromEntries(phases.map((p) => [p, links[p + suffix] ?? links[p]]));
+  for (const p of phases)
+    if (links[`bridge_${p}a`]) {
+      wire(links[`bridge_${p}a`], links[`bridge_${p}b`], width);
+      wire(links[`bridge_${p}b`], links[`bridge_${p}c`], width);
+    }
+  return { in: pick('in'), out: pick('out') };
+};
+
+// ---- 400 kV from the plant's portal to the substation ----
+const phases = ['L1', 'L2', 'L3', 'R1', 'R2', 'R3', 'Zem_1'];
+{
+  const start = plantLinks.Zem_1;
+  const end = substationLinks.Zem_1;
+  const supports = [plantLinks];
+  const count = 5;
+  for (let i = 1; i <= count; ++i) {
+    const t = i / (count + 1);
+    const at = lerp(start, end, t);
+    const yaw = yawOf(end, start);
+    // the last one before the substation anchors the line
+    const tension = i === count;
+    const model = tension ? tensionPylon400() : pylon400();
+    const p = place(`Stozar 400 kV ${i}`, model.name, at[0], at[2], yaw);
+    const links = linkPoints(model, p, yaw);
+    supports.push(tension ? tensionLinks(links, phases, 0.45) : links);
+  }
+  supports.push(substationLinks);
+  line(supports, phases, 0.45);
+}
+
+// ---- 110 kV from the substation's portal away to the east ----
+{
+  const portal = [substationAt[0] + 40, 0, substationAt[2] + 10];
+  const portalLinks = linkPoints(substation(), substationAt, 0, 'Portal 110 kV');
+  const supports = [portalLinks];
+  for (let i = 1; i <= 5; ++i) {
+    const at = [portal[0] + i * 120, 0, portal[2] + i * 35];
+    const yaw = yawOf(portal, at);
+    const p = place(`Stozar 110 kV ${i}`, 'Stozar 110 kV', at[0], at[2], yaw);
+    supports.push(linkPoints(pylon110(), p, yaw));
+  }
+  line(supports, ['L1', 'L2', 'L3', 'R1', 'R2', 'R3'], 0.3);
+}
+
+// ---- 22 kV from beside the substation to the village transformer ----
+const villageAt = [140, 0, -10];
+{
+  const from = [substationAt[0] + 30, 0, substationAt[2] - 45];
+  const to = [villageAt[0] - 20, 0, villageAt[2] + 20];
+  const yaw = yawOf(from, to);
+  const supports = [];
+  const poles = 4;
+  for (let i = 0; i < poles; ++i) {
+    const at = lerp(from, to, i / poles);
+    const p = place(`Sloup 22 kV ${i + 1}`, 'Sloup 22 kV', at[0], at[2], yaw);
+    supports.push(linkPoints(pole22(), p, yaw));
+  }
+  const p = place('Distribucni transformator', 'Distribucni transformator', to[0], to[2], yaw);
+  supports.push(linkPoints(distributionTransformer(), p, yaw));
+  line(supports, ['1', '2', '3'], 0.12);
+}
+
+// ---- the village and trees ----
+const noise = valueNoise(3);
+const houses = [
+  [0, 0, 10], [22, -6, 0], [44, 4, 15], [-18, 24, 80], [8, 30, 95], [34, 34, 85], [58, 26, 100], [-6, -30, 5], [26, -38, 20], [52, -26, 12],
+];
+houses.forEach(([dx, dz, yaw], i) => place(`Dum ${i + 1}`, `Dum ${(i % 3) + 1}`, villageAt[0] + dx, villageAt[2] + dz, yaw));
+let trees = 0;
+for (let i = 0; i < 40; ++i) {
+  const a = noise(i * 3.1, 0.5) * 2 * Math.PI;
+  const r = 50 + noise(i * 1.7, 4.5) * 90;
+  const x = villageAt[0] + Math.cos(a) * r;
+  const z = villageAt[2] + Math.sin(a) * r;
+  if (Math.abs(z - 240) < 60 && x < 150) continue; // keep clear of the substation
+  place(`Strom ${++trees}`, i % 3 === 0 ? 'Strom jehlicnaty' : 'Strom listnaty', x, z, noise(i, 9) * 360);
+}
+for (let i = 0; i < 24; ++i) {
+  // a row of trees along the river bank
+  const x = -600 + i * 55 + noise(i, 2) * 20;
+  const z = 470 + 55 * Math.sin(x / 260) + 25 * Math.sin(x / 97) + 26 + noise(i, 7) * 10;
+  place(`Strom ${++trees}`, 'Strom listnaty', x, z, noise(i, 5) * 360);
+}
+
+// ---- steam over the cooling towers, wind turbines on the hills ----
+const effects = [];
+for (const [i, node] of nuclearPlant().root.children.filter((n) => n.name.startsWith('Chladici vez')).entries()) {
+  const top = add(plantAt, add(node.position, [0, 112, 0]));
+  effects.push({
+    name: `Para ${i + 1}`,
+    transform: { position: r2(top), rotation: [-90, 0, 0] },
+    components: [{
+      type: 'ParticleSystem', material: 'Materials/Para', looping: true, duration: 10, emissionRate: 3, startLifetime: 16,
+      startSpeed: 6, startSize: 44, startColor: [1, 1, 1, 0.5], shapeAngle: 14, shapeRadius: 14, maxParticles: 60,
+      simulationSpace: 'World', randomSeed: 11 + i,
+    }],
+  });
+}
+[[620, 1250], [720, 1180], [820, 1290]].forEach(([x, z], i) =>
+  place(`Vetrna elektrarna ${i + 1}`, 'Vetrna elektrarna', x, z, 200, {
+    components: [{ type: 'ModelAnimation', play: 'Otaceni', loop: true, speed: 0.8 + 0.15 * i }],
+  }));
+place('Fotovoltaicka elektrarna', 'Fotovoltaicka elektrarna', -170, 40, 0);
+
+// ---- the scene ----
+const old = JSON.parse(readFileSync(sceneFile, 'utf8'));
+const kept = old.objects.filter((o) => ['Krajina', 'Main Camera', 'Slunce'].includes(o.name));
+const camera = kept.find((o) => o.name === 'Main Camera');
+camera.components = [
+  { type: 'Camera', fieldOfView: 40, nearClipPlane: 1, farClipPlane: 4000, clearFlags: 'Skybox' },
+  {
+    type: 'CameraFraming',
+    views: [
+      { aspect: 0.5625, position: [-20, 250, -650], rotation: [19, 3, 0], fieldOfView: 60 },
+      { aspect: 1.3333, position: [-20, 140, -430], rotation: [10, 5, 0], fieldOfView: 44 },
+      { aspect: 1.7778, position: [-60, 120, -360], rotation: [9, 9, 0], fieldOfView: 38 },
+    ],
+  },
+];
+const ground = { name: 'Teren', template: 'Models/Teren' };
+const wireObjects = wires.map((w, i) => ({
+  name: `Vodic ${i + 1}`,
+  components: [{ type: 'LineRenderer', materials: ['Materials/Vodic'], positions: w.points, startWidth: w.width, endWidth: w.width }],
+}));
+const scene = {
+  objects: [
+    ...kept,
+    ground,
+    { name: 'Stavby', children: objects },
+    { name: 'Vedeni', children: wireObjects },
+    { name: 'Efekty', children: effects },
+  ],
+};
+writeFileSync(sceneFile, JSON.stringify(scene, null, 1) + '\n');
+console.log(`${objects.length} models, ${wires.length} wires`);
