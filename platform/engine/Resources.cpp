@@ -1,5 +1,6 @@
 #include "platform/engine/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -90,6 +91,13 @@ std::optional<std::string> ResourceStore::LoadText(const std::string& path) cons
 GameObject* ResourceStore::LoadTemplate(const std::string& path) {
   auto it = templates.find(path);
   if (it != templates.end()) return it->second;
+  if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+    std::string cycle;
+    for (auto at = std::find(loading.begin(), loading.end(), path); at != loading.end(); ++at) cycle += *at + " -> ";
+    Log::Error("Template refers to itself: " + cycle + path);
+    return nullptr;
+  }
+  loading.push_back(path);
   GameObject* root = nullptr;
   const std::string file = FindResourceFile(path, {".json"});
   SceneFile sceneFile;
@@ -98,6 +106,7 @@ GameObject* ResourceStore::LoadTemplate(const std::string& path) {
   } else if (!sceneFile.Read(file) || !(root = sceneFile.InstantiateAsset(World::Current()))) {
     Log::Error("Template couldn't be loaded: " + sceneFile.Error());
   }
+  loading.pop_back();
   templates[path] = root;
   return root;
 }

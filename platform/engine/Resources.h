@@ -25,12 +25,15 @@ class ResourceStore {
   std::string FindResourceFile(const std::string& path, const std::vector<std::string>& extensions) const;
 
   std::optional<std::string> LoadText(const std::string& path) const;
-  // Loaded once and kept; none (with the reason logged once) when missing or malformed.
+  // Loaded once and kept; none (with the reason logged once) when missing or malformed. A
+  // template that refers to itself, directly or through others, gets none at the inner
+  // reference (the cycle is logged) and loads with that field empty.
   GameObject* LoadTemplate(const std::string& path);
 
  private:
   std::string content;
   std::map<std::string, GameObject*> templates;
+  std::vector<std::string> loading;  // the templates being built, outermost first
 };
 
 class Resources {

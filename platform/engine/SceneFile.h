@@ -30,8 +30,12 @@ class SceneFile {
   const std::string& Error() const { return error; }
 
  private:
+  // Content nests a handful of levels; the caps keep a hostile file off the stack's limit.
+  static constexpr int kMaxChildDepth = 64;
+  static constexpr int kMaxJsonDepth = 256;
+
   GameObject* Build(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
-                    const std::string& where, LoadContext& ctx);
+                    const std::string& where, LoadContext& ctx, int depth);
   bool Fail(const std::string& where, const std::string& reason);
 
   std::string path;
