@@ -1,5 +1,7 @@
 #include "platform/engine/Fields.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -79,7 +81,11 @@ void LoadContext::DeferObjectRef(const Json& value, std::function<bool(GameObjec
   deferred.push_back({value, std::move(assign)});
 }
 
-void LoadContext::Unresolved(const std::string& reason) { Log::Error(path + ": " + reason + "; the field is left empty"); }
+void LoadContext::Unresolved(const std::string& reason) {
+  if (std::find(reported.begin(), reported.end(), reason) != reported.end()) return;
+  reported.push_back(reason);
+  Log::Error(path + ": " + reason + "; the field is left empty");
+}
 
 bool LoadContext::ResolveAll(const std::function<GameObject*(const std::string& path)>& byPath) {
   std::vector<Deferred> pending;

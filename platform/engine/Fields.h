@@ -39,8 +39,8 @@ class LoadContext {
   }
   const std::string& Error() const { return error; }
   const std::string& Path() const { return path; }
-  // Reports, naming the file, a reference to something that does not exist or does not
-  // load; the loading goes on with that field empty.
+  // Reports (once per file), naming the file, a reference to something that does not exist
+  // or does not load; the loading goes on with that field empty.
   void Unresolved(const std::string& reason);
   // References are resolved once every object of the file exists. The resolver receives the
   // object that the text names (a path inside the file, or a template) and returns false when
@@ -59,6 +59,7 @@ class LoadContext {
   std::string path;
   std::string error;
   std::vector<Deferred> deferred;
+  std::vector<std::string> reported;
 };
 
 // Copying one object tree: maps every original object and component to its clone.

@@ -41,6 +41,29 @@ GameObject* FindByPath(const std::vector<GameObject*>& tops, const std::string& 
 
 }  // namespace
 
+bool ParseContentJson(const std::string& text, nlohmann::json& out, std::string& reason) {
+  out = nullptr;
+  int depth = 0;
+  try {
+    out = nlohmann::json::parse(text, [&depth](int level, nlohmann::json::parse_event_t, nlohmann::json&) {
+      depth = std::max(depth, level);
+      return true;
+    });
+  } catch (const nlohmann::json::parse_error& e) {
+    reason = LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what();
+    return false;
+  } catch (const nlohmann::json::exception& e) {  // a number out of range
+    reason = e.what();
+    return false;
+  }
+  if (depth > kMaxContentJsonDepth) {
+    out = nullptr;
+    reason = "values nested deeper than " + std::to_string(kMaxContentJsonDepth) + " levels";
+    return false;
+  }
+  return true;
+}
+
 bool SceneFile::Fail(const std::string& where, const std::string& reason) {
   if (error.empty()) error = path + ": " + reason + (where.empty() ? "" : " (at " + where + ")");
   return false;
@@ -56,22 +79,8 @@ bool SceneFile::Read(const std::string& filePath) {
 bool SceneFile::Parse(const std::string& text, const std::string& filePath) {
   path = filePath;
   error.clear();
-  document = nullptr;
-  int depth = 0;
-  try {
-    document = nlohmann::json::parse(text, [&depth](int level, nlohmann::json::parse_event_t, nlohmann::json&) {
-      depth = std::max(depth, level);
-      return true;
-    });
-  } catch (const nlohmann::json::parse_error& e) {
-    return Fail("", LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
-  } catch (const nlohmann::json::exception& e) {  // a number out of range
-    return Fail("", e.what());
-  }
-  if (depth > kMaxJsonDepth) {
-    document = nullptr;
-    return Fail("", "values nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-  }
+  std::string reason;
+  if (!ParseContentJson(text, document, reason)) return Fail("", reason);
   return true;
 }
 

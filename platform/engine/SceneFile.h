@@ -17,6 +17,13 @@ class World;
 class GameObject;
 class LoadContext;
 
+// Content nests a handful of levels; the caps keep a hostile file off the stack's limit.
+constexpr int kMaxContentJsonDepth = 256;
+
+// Parses the JSON text of a content file; false with the reason (line and column, a number
+// out of range, nesting beyond the cap) on failure.
+bool ParseContentJson(const std::string& text, nlohmann::json& out, std::string& reason);
+
 class SceneFile {
  public:
   // Reads and parses the file; false with the reason (path, line and column) on failure.
@@ -30,9 +37,7 @@ class SceneFile {
   const std::string& Error() const { return error; }
 
  private:
-  // Content nests a handful of levels; the caps keep a hostile file off the stack's limit.
   static constexpr int kMaxChildDepth = 64;
-  static constexpr int kMaxJsonDepth = 256;
 
   GameObject* Build(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
                     const std::string& where, LoadContext& ctx, int depth);
