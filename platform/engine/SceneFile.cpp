@@ -245,10 +245,9 @@ GameObject* SceneFile::InstantiateAsset(World& world) {
     Fail("", e.what());
     root = nullptr;
   }
-  if (!root) {  // drop whatever the failed build left
-    std::vector<Transform*> roots = world.RootsOf(0);
-    for (std::size_t i = assetRoots; i < roots.size(); ++i) world.DestroyNow(roots[i]->gameObject());
-  }
+  // Drop what the failed build left (its root is the first new asset root); the templates
+  // it loaded on the way stay, the resources keep them.
+  if (!root && world.RootsOf(0).size() > assetRoots) world.DestroyNow(world.RootsOf(0)[assetRoots]->gameObject());
   world.ResumeLifecycle();
   if (!root && error.empty()) Fail("", "no object");
   return root;

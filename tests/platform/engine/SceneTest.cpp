@@ -238,6 +238,20 @@ TEST_F(SceneTest, TemplatesReferringToThemselvesReportTheCycle) {
   EXPECT_EQ(b->GetComponent<Wired>()->outside.Get(), nullptr);
 }
 
+TEST_F(SceneTest, AFailedTemplateKeepsTheTemplatesItLoaded) {
+  dir.Write("content/resources/Templates/Tile.json", R"({"name": "Tile"})");
+  dir.Write("content/resources/Templates/Bad.json", R"({"name": "Bad", "components": [{"type": "Wired",
+    "outside": {"template": "Templates/Tile"}, "partner": {"template": 5}}]})");
+  LogCapture log;
+  EXPECT_EQ(Resources::LoadTemplate("Templates/Bad"), nullptr);
+  EXPECT_TRUE(log.Contains("a reference is a path"));
+  GameObject* tile = Resources::LoadTemplate("Templates/Tile");
+  ASSERT_NE(tile, nullptr);
+  EXPECT_TRUE(tile->Alive());
+  EXPECT_EQ(tile->Name(), "Tile");
+  EXPECT_EQ(FindObjectsOfType<Wired>().size(), 0u);
+}
+
 TEST_F(SceneTest, TemplatesAreAssetsThatCloneIntoTheScene) {
   dir.Write("content/resources/Templates/Tile.json",
             R"({"name": "Tile", "components": [{"type": "Wired", "inside": "./Icon"}], "children": [{"name": "Icon"}]})");
