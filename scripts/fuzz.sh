@@ -3,7 +3,8 @@
 # undefined-behaviour sanitizers, then runs each for a bounded time:
 #   scripts/fuzz.sh [SECONDS] [TARGET...]      (default 60 seconds each, every target)
 # Targets: scene_fuzz (scene and template JSON), xml_fuzz (content mapping, configuration,
-# locale, content configuration files), script_fuzz (input scripts), csv_datatable_fuzz.
+# locale, content configuration files), script_fuzz (input scripts), font_fuzz (fonts),
+# csv_datatable_fuzz.
 # PROUD_FUZZ_JOBS targets run at once (default 4, one core each). The build and each target's
 # corpus stay in $PROUD_FUZZ_DIR (default build-fuzz/) between runs, seeded from fuzz/corpus/
 # and the real content; a crash is written there as <target>-crash-* and reproduced with
@@ -16,7 +17,7 @@ seconds=${1:-60}
 out=${PROUD_FUZZ_DIR:-build-fuzz}
 jobs=${PROUD_FUZZ_JOBS:-4}
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(scene_fuzz xml_fuzz script_fuzz csv_datatable_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(scene_fuzz xml_fuzz script_fuzz font_fuzz csv_datatable_fuzz)
 
 # clang and its fuzzer runtime (libclang_rt.fuzzer) besides the project's own packages.
 ./scripts/install-deps.sh
@@ -52,6 +53,7 @@ seed() {
         i=$((i + 1))
       done ;;
     script_fuzz) cp tests/e2e/*.script "$dir" 2>/dev/null || true ;;
+    font_fuzz) cp content/resources/Fonts/*.ttf "$dir" ;;
   esac
   if [ -d "fuzz/corpus/$target" ]; then cp -r "fuzz/corpus/$target/." "$dir"; fi
 }
@@ -59,8 +61,10 @@ seed() {
 run() {
   local target=$1
   local corpus="$out/corpus/$target"
+  local length=65536
+  [ "$target" = font_fuzz ] && length=1048576  # whole fonts
   seed "$target" "$corpus"
-  (cd "$out" && "./$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+  (cd "$out" && "./$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=$length \
     -artifact_prefix="./$target-" -print_final_stats=1 "corpus/$target") >"$out/$target.log" 2>&1
 }
 

@@ -6,7 +6,8 @@
 //    "components": [{"type": "Image", "color": [1, 1, 1, 1]}],
 //    "children": [object, ...]}
 // References name objects by path from the file's top level ("Canvas/Panel"; "." is the
-// first top-level object), or a template by {"template": "Templates/Button"}.
+// first top-level object), or a template by {"template": "Templates/Button"}. A reference
+// that does not resolve is reported and leaves its field empty; the file still loads.
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,7 +38,7 @@ class SceneFile {
   const std::string& Error() const { return error; }
 
  private:
-  static constexpr int kMaxChildDepth = 64;
+  static constexpr int kMaxChildDepth = 64;  // levels of children below a top-level object
 
   GameObject* Build(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
                     const std::string& where, LoadContext& ctx, int depth);
