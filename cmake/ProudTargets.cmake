@@ -1,6 +1,13 @@
 # Helpers shared by the layer libraries, tests and benchmarks.
 
-set(PROUD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+set(PROUD_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND PROUD_WARNINGS -Wshadow=local)
+else()
+  # clang (the fuzz targets): components overload lifecycle names on purpose, and typeid of
+  # a dereferenced component is meant to be evaluated.
+  list(APPEND PROUD_WARNINGS -Wno-overloaded-virtual -Wno-potentially-evaluated-expression)
+endif()
 if(PROUD_WERROR)
   list(APPEND PROUD_WARNINGS -Werror)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
