@@ -74,7 +74,7 @@ void StoredSettingsStore::DeleteAll() { values.clear(); }
 bool StoredSettingsStore::Save() {
   if (file.empty()) return false;
   nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : values) std::visit([&](const auto& v) { json[key] = v; }, value);
+  for (const auto& entry : values) std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
   std::string error;
   if (!WriteFileAtomically(file, json.dump(1), &error)) {
     Log::Error("Stored settings couldn't be saved: " + error);
