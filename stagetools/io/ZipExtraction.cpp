@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <limits>
-#include <memory>
 #include <system_error>
 
 #include "stagetools/io/ArchiveEntryPath.h"
@@ -19,25 +17,44 @@ constexpr std::size_t kFileBufferSize = 64 * 1024;
 
 std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
-void ZipExtraction::Start(const std::string& archivePath, const std::string& password,
-                          const std::string& targetDirectory) {
-  if (worker.joinable()) return;
+void ZipExtraction::Start(const std::string& archiveFile, const std::string& archivePassword,
+                          const std::string& target) {
+  if (HasWorker()) return;
   {
     std::lock_guard lock(mutex);
     state = {};
   }
   stopRequested = false;
-  worker = std::thread(
-      [this, archivePath, password, targetDirectory] { ExtractZipFile(archivePath, password, targetDirectory); });
+  archivePath = archiveFile;
+  password = archivePassword;
+  targetDirectory = target;
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+  pumping = true;
+#else
+  worker = std::thread([this] {
+    std::size_t copied = 0;
+    while (Step(copied)) {
+    }
+  });
+#endif
+}
+
+bool ZipExtraction::HasWorker() const {
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+  return pumping;
+#else
+  return worker.joinable();
+#endif
 }
 
 ZipExtractionState ZipExtraction::TakeState() {
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+  for (std::size_t copied = 0; pumping && copied < kPumpBytes;) {
+    if (!Step(copied)) pumping = false;
+  }
+#endif
   std::lock_guard lock(mutex);
   ZipExtractionState copy = state;
   state.hasProgress = false;
@@ -45,7 +62,11 @@ ZipExtractionState ZipExtraction::TakeState() {
 }
 
 void ZipExtraction::Join() {
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+  for (std::size_t copied = 0; pumping;) pumping = Step(copied);
+#else
   if (worker.joinable()) worker.join();
+#endif
 }
 
 void ZipExtraction::Stop() {
@@ -53,74 +74,88 @@ void ZipExtraction::Stop() {
   Join();
 }
 
-void ZipExtraction::ExtractZipFile(const std::string& archivePath, const std::string& password,
-                                   const std::string& targetDirectory) {
+bool ZipExtraction::Step(std::size_t& copied) {
   try {
-    Engine::ZipArchive archive;
-    std::string error;
-    if (!archive.Open(archivePath, error)) return PublishError(error);
-    if (!password.empty()) archive.SetPassword(password);
-    const std::int64_t count = archive.EntryCount();
-    const auto total =
-        static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
-    for (std::int64_t i = 0; i < count; ++i) {
-      if (stopRequested) return;
-      Engine::ZipEntry entry;
-      if (!archive.GetEntry(i, entry, error)) return PublishError(error);
-      if (entry.isDirectory) continue;
-      std::string fullPath;
-      if (!ResolveArchiveEntryPath(targetDirectory, entry, fullPath, error)) return PublishError(error);
-      const std::filesystem::path directory = std::filesystem::path(fullPath).parent_path();
-      std::error_code code;
-      if (!directory.empty() && !std::filesystem::create_directories(directory, code) && code) {
-        return PublishError("Cannot create directory " + directory.string() + ": " + code.message());
-      }
-      PublishProgress(fullPath, static_cast<std::int32_t>(std::min<std::int64_t>(i + 1, total)), total);
-      if (!ExtractEntry(archive, i, fullPath, error)) return PublishError(error);
+    if (stopRequested) {
+      Release();
+      return false;
     }
-    if (!stopRequested) PublishFinished();
+    if (!archive) return OpenArchive();
+    if (reader) return CopyBuffer(copied);
+    return NextEntry();
   } catch (const std::exception& e) {
-    PublishError(e.what());
+    return Fail(e.what());
   }
 }
 
-bool ZipExtraction::ExtractEntry(Engine::ZipArchive& archive, std::int64_t index, const std::string& fullPath,
-                                 std::string& error) {
-  std::unique_ptr<Engine::ZipEntryReader> reader = archive.OpenEntry(index, error);
-  if (!reader) {
-    error = "Cannot read " + fullPath + " from the archive: " + error;
-    return false;
-  }
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fullPath.c_str(), "wb"));
-  if (!file) {
-    error = "Cannot create file " + fullPath + ": " + ErrnoText();
-    return false;
-  }
-  std::setvbuf(file.get(), nullptr, _IOFBF, kFileBufferSize);
-  char buffer[kCopyBufferSize];
-  while (!stopRequested) {
-    const std::int64_t count = reader->Read(buffer, sizeof buffer);
-    if (count < 0) {
-      error = "Cannot read " + fullPath + " from the archive: " + reader->Error();
-      return false;
-    }
-    if (count == 0) break;
-    if (std::fwrite(buffer, 1, static_cast<std::size_t>(count), file.get()) != static_cast<std::size_t>(count)) {
-      error = "Cannot write file " + fullPath + ": " + ErrnoText();
-      return false;
-    }
-  }
-  if (std::fclose(file.release()) != 0) {
-    error = "Cannot write file " + fullPath + ": " + ErrnoText();
-    return false;
-  }
+bool ZipExtraction::OpenArchive() {
+  archive = std::make_unique<Engine::ZipArchive>();
+  std::string error;
+  if (!archive->Open(archivePath, error)) return Fail(error);
+  if (!password.empty()) archive->SetPassword(password);
+  entry = 0;
+  entries = archive->EntryCount();
+  total = static_cast<std::int32_t>(std::min<std::int64_t>(entries, std::numeric_limits<std::int32_t>::max()));
   return true;
 }
 
-void ZipExtraction::PublishProgress(const std::string& filePath, std::int32_t fileCurrent, std::int32_t filesTotal) {
+bool ZipExtraction::NextEntry() {
+  if (entry >= entries) {
+    Release();
+    PublishFinished();
+    return false;
+  }
+  const std::int64_t index = entry++;
+  Engine::ZipEntry item;
+  std::string error;
+  if (!archive->GetEntry(index, item, error)) return Fail(error);
+  if (item.isDirectory) return true;
+  if (!ResolveArchiveEntryPath(targetDirectory, item, filePath, error)) return Fail(error);
+  const std::filesystem::path directory = std::filesystem::path(filePath).parent_path();
+  std::error_code code;
+  if (!directory.empty() && !std::filesystem::create_directories(directory, code) && code) {
+    return Fail("Cannot create directory " + directory.string() + ": " + code.message());
+  }
+  PublishProgress(filePath, static_cast<std::int32_t>(std::min<std::int64_t>(index + 1, total)), total);
+  reader = archive->OpenEntry(index, error);
+  if (!reader) return Fail("Cannot read " + filePath + " from the archive: " + error);
+  file.reset(std::fopen(filePath.c_str(), "wb"));
+  if (!file) return Fail("Cannot create file " + filePath + ": " + ErrnoText());
+  std::setvbuf(file.get(), nullptr, _IOFBF, kFileBufferSize);
+  return true;
+}
+
+bool ZipExtraction::CopyBuffer(std::size_t& copied) {
+  char buffer[kCopyBufferSize];
+  const std::int64_t count = reader->Read(buffer, sizeof buffer);
+  if (count < 0) return Fail("Cannot read " + filePath + " from the archive: " + reader->Error());
+  if (count > 0) {
+    if (std::fwrite(buffer, 1, static_cast<std::size_t>(count), file.get()) != static_cast<std::size_t>(count))
+      return Fail("Cannot write file " + filePath + ": " + ErrnoText());
+    copied += static_cast<std::size_t>(count);
+    return true;
+  }
+  reader.reset();
+  if (std::fclose(file.release()) != 0) return Fail("Cannot write file " + filePath + ": " + ErrnoText());
+  return true;
+}
+
+bool ZipExtraction::Fail(const std::string& message) {
+  Release();
+  PublishError(message);
+  return false;
+}
+
+void ZipExtraction::Release() {
+  file.reset();
+  reader.reset();
+  archive.reset();
+}
+
+void ZipExtraction::PublishProgress(const std::string& path, std::int32_t fileCurrent, std::int32_t filesTotal) {
   std::lock_guard lock(mutex);
   state.hasProgress = true;
-  state.filePath = filePath;
+  state.filePath = path;
   state.fileCurrent = fileCurrent;
   state.filesTotal = filesTotal;
 }

@@ -8,6 +8,7 @@
 #include "platform/backends/web/WebCanvas.h"
 #include "platform/backends/web/WebStorage.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/StoredSettings.h"
 #include "platform/engine/World.h"
 #include "platform/render/Cursor.h"
 
@@ -51,6 +52,8 @@ void WebFrameHost::EndFrame(World& world) {
   const double now = emscripten_get_now();
   if (now - lastStored >= kStoreInterval) {
     lastStored = now;
+    // The page can be closed at any moment: the stored settings are written out as they are.
+    world.settings().Save();
     WebStorage::Store();
   }
 }

@@ -3,7 +3,8 @@
 // the canvas's events to the world (input, focus and visibility changes), applies full-screen
 // requests and reports the canvas's size as the screen size; after each frame it shows or hides
 // the page's cursor, renders with WebGL2 (nothing while the context is lost; a new renderer
-// once it is back) and asks the page to store the data folder (at most once a second).
+// once it is back) and, once a second, saves the stored settings and asks the page to store
+// the data folder.
 // Frame times are real, at most 0.1 s; with a screenshot to write they are a fixed 1/60 s.
 #include <memory>
 #include <string>
