@@ -47,7 +47,8 @@ function initWebView(url, x, y, width, height) {
   if (!proudPage.frame) {
     proudPage.frame = document.createElement('iframe');
     proudPage.frame.title = 'Obsah';
-    document.getElementById('webview').appendChild(proudPage.frame);
+    proudPage.frame.id = 'webview';
+    document.body.appendChild(proudPage.frame);
   }
   proudPage.frame.src = url;
   placeWebView(x, y, width, height);

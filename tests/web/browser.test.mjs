@@ -38,23 +38,27 @@ function serve() {
   });
 }
 
-// The native program's picture of the same screen, or null without a native build.
-function nativePicture() {
+// The native program's picture of the same screen after `seconds` (with the input script
+// `script`), or null without a native build.
+function nativePicture(name, seconds, script = '') {
   const native = process.env.PROUD_NATIVE;
   if (!native || !fs.existsSync(native)) return null;
-  const out = path.join(shots, 'native.png');
+  const out = path.join(shots, name);
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'proud-native-'));
-  const run = spawnSync(native, ['--platform', 'webgl', '--screen', `${width}x${height}`, '--frames', '180',
-    '--screenshot', out, '--content', path.join(source, 'content'), '--data-dir', data],
+  fs.writeFileSync(path.join(data, 'input.script'), script);
+  const run = spawnSync(native, ['--platform', 'webgl', '--screen', `${width}x${height}`, '--seconds', String(seconds),
+    '--screenshot', out, '--script', path.join(data, 'input.script'), '--content', path.join(source, 'content'),
+    '--data-dir', data],
   { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen' }, encoding: 'utf8' });
   fs.rmSync(data, { recursive: true, force: true });
   if (run.status !== 0) fail('native picture: ' + run.stderr);
   return fs.readFileSync(out);
 }
 
-// The share of pixels whose channels differ by more than 24, decoded and compared in the page.
-async function pictureDifference(page, first, second) {
-  return page.evaluate(async ([a, b]) => {
+// The share of pixels whose channels (alpha too) differ by more than 24 in the rows from `top`
+// to `bottom`, decoded and compared in the page.
+async function pictureDifference(page, first, second, top = 0, bottom = height) {
+  return page.evaluate(async ([a, b, top, bottom]) => {
     const decode = async (base64) => {
       const image = new Image();
       image.src = 'data:image/png;base64,' + base64;
@@ -69,20 +73,23 @@ async function pictureDifference(page, first, second) {
     const [x, y] = [await decode(a), await decode(b)];
     if (x.width !== y.width || x.height !== y.height) return 1;
     let differing = 0;
-    for (let i = 0; i < x.data.length; i += 4) {
-      for (let c = 0; c < 3; ++c) {
+    for (let i = top * x.width * 4; i < bottom * x.width * 4; i += 4) {
+      for (let c = 0; c < 4; ++c) {
         if (Math.abs(x.data[i + c] - y.data[i + c]) > 24) {
           ++differing;
           break;
         }
       }
     }
-    return differing / (x.width * x.height);
-  }, [first.toString('base64'), second.toString('base64')]);
+    return differing / (x.width * (bottom - top));
+  }, [first.toString('base64'), second.toString('base64'), top, bottom]);
 }
 
 const { server, address } = await serve();
-const args = ['--headless', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+// No --disable-gpu: Chromium's software compositor leaves holes in a WebGL canvas wherever an
+// iframe is laid over the page (the header strip above the web view came out empty); the GPU
+// process on SwiftShader composites the page as a browser with a graphics card does.
+const args = ['--headless', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
 try {
@@ -120,7 +127,7 @@ try {
       requestAnimationFrame(tick);
     }));
   const main = await page.screenshot({ path: path.join(shots, 'browser-main.png') });
-  const reference = nativePicture();
+  const reference = nativePicture('native-main.png', 3);
   let difference = null;
   if (reference) {
     difference = await pictureDifference(page, main, reference);
@@ -135,18 +142,24 @@ try {
   const resize = (await calls()).filter((call) => call.name === 'resizeWebView').pop();
   if (!resize) fail('no resizeWebView before initWebView');
   const [, x, y, w, h] = init.args;
-  const box = await page.locator('#webview iframe').boundingBox();
+  const box = await page.locator('iframe#webview').boundingBox();
   const expected = { x: (width + x - w) / 2, y: (height + y - h) / 2, width: w, height: h };
   for (const key of Object.keys(expected)) {
     if (Math.abs(box[key] - expected[key]) > 1) fail(`iframe ${key} ${box[key]}, expected ${expected[key]}`);
   }
   if (w < 100 || h < 100 || box.x < 0 || box.y < 0 || box.x + box.width > width + 1 || box.y + box.height > height + 1)
     fail('the content panel is outside the canvas: ' + JSON.stringify(box));
-  const frame = page.frameLocator('#webview iframe');
+  const frame = page.frameLocator('iframe#webview');
   const heading = await frame.locator('h1').first().textContent({ timeout: 10000 });
   if (!heading || !heading.trim()) fail('the page in the iframe has no heading');
-  await page.waitForTimeout(1500);
-  await page.screenshot({ path: path.join(shots, 'browser-webview.png') });
+  // The canvas stays drawn around the iframe: the header strip above it as in the native picture.
+  await page.waitForTimeout(2000);
+  const withPage = await page.screenshot({ path: path.join(shots, 'browser-webview.png') });
+  const panel = nativePicture('native-panel.png', 5, '2.0 pointer down 24 712\n2.05 pointer up 24 712\n');
+  if (panel) {
+    const header = await pictureDifference(page, withPage, panel, 0, 64);
+    if (header > 0.02) fail(`the header strip above the web view differs from the native picture in ${(header * 100).toFixed(2)} % of its pixels`);
+  }
 
   // Escape is not the back action in the browser; the main screen's back button is.
   await page.keyboard.press('Escape');
@@ -154,7 +167,7 @@ try {
   if ((await calls()).some((call) => call.name === 'releaseWebView')) fail('Escape released the web view');
   await page.mouse.click(32, 32);
   await waitForLog('page: releaseWebView');
-  await page.locator('#webview iframe').waitFor({ state: 'detached', timeout: 2000 });
+  await page.locator('iframe#webview').waitFor({ state: 'detached', timeout: 2000 });
 
   // The data folder is kept across a reload.
   await page.evaluate(() => FS.writeFile('/data/probe.txt', 'kept'));
