@@ -1,7 +1,12 @@
 # Third-party libraries of the browser build (emcmake): built for WebAssembly from Debian's
 # source packages by scripts/build-wasm-libs.sh into a cache folder outside the tree, which is
 # made at configure time when absent. They get the target names of the desktop build.
-set(PROUD_WASM_LIBS "$ENV{HOME}/.cache/proud-wasm" CACHE PATH "Folder of the WebAssembly libraries")
+if(DEFINED ENV{PROUD_WASM_LIBS})
+  set(wasm_libs_default "$ENV{PROUD_WASM_LIBS}")
+else()
+  set(wasm_libs_default "$ENV{HOME}/.cache/proud-wasm")
+endif()
+set(PROUD_WASM_LIBS "${wasm_libs_default}" CACHE PATH "Folder of the WebAssembly libraries")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env PROUD_WASM_LIBS=${PROUD_WASM_LIBS} ${PROJECT_SOURCE_DIR}/scripts/build-wasm-libs.sh
   RESULT_VARIABLE built OUTPUT_QUIET)

@@ -110,6 +110,17 @@ var Module = {
   onAbort: () => showMessage('Aplikace se nečekaně ukončila. Obnovte prosím stránku.'),
 };
 
+// Motion events need the user's permission in some browsers, asked on a gesture.
+document.addEventListener(
+  'pointerdown',
+  () => {
+    if (typeof DeviceMotionEvent !== 'undefined' && typeof DeviceMotionEvent.requestPermission === 'function') {
+      DeviceMotionEvent.requestPermission().catch(() => {});
+    }
+  },
+  { once: true }
+);
+
 window.addEventListener('pagehide', () => {
   if (typeof FS !== 'undefined' && FS.analyzePath('/data').exists) FS.syncfs(false, () => {});
 });

@@ -61,6 +61,7 @@ bool WebCanvas::Open(std::string& error) {
   emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, &WebCanvas::OnTouch);
   emscripten_set_keydown_callback(window, this, EM_TRUE, &WebCanvas::OnKey);
   emscripten_set_keyup_callback(window, this, EM_TRUE, &WebCanvas::OnKey);
+  emscripten_set_devicemotion_callback(this, EM_TRUE, &WebCanvas::OnMotion);
   emscripten_set_focus_callback(window, this, EM_TRUE, &WebCanvas::OnFocus);
   emscripten_set_blur_callback(window, this, EM_TRUE, &WebCanvas::OnFocus);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebCanvas::OnVisibility);
@@ -196,6 +197,18 @@ EM_BOOL WebCanvas::OnKey(int type, const EmscriptenKeyboardEvent* e, void* self)
   }
   // The page keeps its own shortcuts (reload, developer tools); Tab and Backspace stay here.
   return key == KeyCode::Tab || key == KeyCode::Backspace || key == KeyCode::Space;
+}
+
+EM_BOOL WebCanvas::OnMotion(int, const EmscriptenDeviceMotionEvent* e, void* self) {
+  if (!(e->supportedFields & EMSCRIPTEN_DEVICE_MOTION_EVENT_SUPPORTS_ACCELERATION_INCLUDING_GRAVITY)) return EM_FALSE;
+  // The browser reports the reaction to gravity in m/s² (face up: +9.81 on z); the engine wants
+  // the acceleration in units of gravity (face up: -1 on z).
+  constexpr double kGravity = 9.80665;
+  const Vector3 g(static_cast<float>(-e->accelerationIncludingGravityX / kGravity),
+                  static_cast<float>(-e->accelerationIncludingGravityY / kGravity),
+                  static_cast<float>(-e->accelerationIncludingGravityZ / kGravity));
+  static_cast<WebCanvas*>(self)->Queue([=](InputDevice& in) { in.SetAcceleration(g); });
+  return EM_FALSE;
 }
 
 EM_BOOL WebCanvas::OnFocus(int type, const EmscriptenFocusEvent*, void* self) {

@@ -2,8 +2,9 @@
 // The hosting page's canvas (#canvas): a WebGL2 context through emscripten's html5 API, its
 // size in device pixels (the CSS size times devicePixelRatio, followed every frame), full screen
 // on request, the loss and restoration of the context, focus and page visibility, and the page's
-// mouse, wheel, touch and keyboard events turned into the engine's input (pointer y counted
-// from the bottom, touches with small finger ids). Events are queued as they arrive and fed to
+// mouse, wheel, touch, keyboard and device motion events turned into the engine's input
+// (pointer y counted from the bottom, touches with small finger ids, acceleration in units of
+// gravity as the device's sensor reports it: (0, 0, -1) lying face up). Events are queued as they arrive and fed to
 // the input at the start of the next frame.
 #include <emscripten/html5.h>
 
@@ -52,6 +53,7 @@ class WebCanvas {
   static EM_BOOL OnWheel(int type, const EmscriptenWheelEvent* e, void* self);
   static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self);
   static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self);
+  static EM_BOOL OnMotion(int type, const EmscriptenDeviceMotionEvent* e, void* self);
   static EM_BOOL OnFocus(int type, const EmscriptenFocusEvent* e, void* self);
   static EM_BOOL OnVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* self);
   static EM_BOOL OnContextLost(int type, const void* reserved, void* self);

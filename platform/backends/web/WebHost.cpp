@@ -8,6 +8,7 @@
 #include "platform/backends/web/WebCanvas.h"
 #include "platform/backends/web/WebFrameHost.h"
 #include "platform/backends/web/WebHostingPage.h"
+#include "platform/backends/web/WebMicrophone.h"
 #include "platform/engine/Log.h"
 #include "platform/services/HostingPage.h"
 
@@ -31,6 +32,7 @@ std::unique_ptr<BrowserRun>& Current() {
 void End(int code) {
   emscripten_cancel_main_loop();
   Current().reset();
+  Microphone::SetBackend(nullptr);
   HostingPage::Call("applicationStopped", {static_cast<double>(code)});
   SetHostingPageBackend(false);
 }
@@ -65,7 +67,9 @@ int RunBrowser(const RunnerOptions& options) {
     return 1;
   }
   SetHostingPageBackend(true);
+  Microphone::SetBackend(std::make_unique<WebMicrophone>());
   if (!run->loop.Start()) {
+    Microphone::SetBackend(nullptr);
     SetHostingPageBackend(false);
     return run->loop.Finish();
   }
