@@ -1,7 +1,8 @@
 // The browser build in headless Chromium (Debian's chromium, WebGL2 through SwiftShader), served
 // by scripts/serve-web.py on 127.0.0.1: start-up log and hosting-page calls, the main screen
 // against the native offscreen picture, the web view's iframe over the content panel and its
-// release by the main screen's back button, the data folder kept across a reload.
+// following a resize and its release by the main screen's back button, the data folder kept
+// across a reload, the message of a browser without WebGL2.
 // Usage: node browser.test.mjs SITE_FOLDER. PROUD_NATIVE names the native program for the
 // reference picture; PROUD_BROWSER_SHOTS a folder to keep the screenshots in.
 import { spawn, spawnSync } from 'node:child_process';
@@ -161,6 +162,26 @@ try {
     if (header > 0.02) fail(`the header strip above the web view differs from the native picture in ${(header * 100).toFixed(2)} % of its pixels`);
   }
 
+  // The web view follows the panel when the window is resized.
+  const before = (await calls()).length;
+  await page.setViewportSize({ width: 1024, height: 768 });
+  const end = Date.now() + 10000;
+  let resized;
+  while (!(resized = (await calls()).slice(before).filter((call) => call.name === 'resizeWebView').pop())) {
+    if (Date.now() > end) fail('no resizeWebView after the window was resized');
+    await page.waitForTimeout(50);
+  }
+  await page.waitForTimeout(500);
+  const [rx, ry, rw, rh] = (await calls()).filter((call) => call.name === 'resizeWebView').pop().args;
+  const moved = await page.locator('iframe#webview').boundingBox();
+  const wanted = { x: (1024 + rx - rw) / 2, y: (768 + ry - rh) / 2, width: rw, height: rh };
+  for (const key of Object.keys(wanted)) {
+    if (Math.abs(moved[key] - wanted[key]) > 1) fail(`resized iframe ${key} ${moved[key]}, expected ${wanted[key]}`);
+  }
+  if (moved.x + moved.width > 1025 || moved.y + moved.height > 769) fail('the resized panel leaves the canvas');
+  await page.setViewportSize({ width, height });
+  await page.waitForTimeout(500);
+
   // Escape is not the back action in the browser; the main screen's back button is.
   await page.keyboard.press('Escape');
   await page.waitForTimeout(500);
@@ -180,6 +201,20 @@ try {
     settings: FS.analyzePath('/data/settings.json').exists,
   }));
   if (kept.probe !== 'kept' || !kept.settings) fail('the data folder was not kept: ' + JSON.stringify(kept));
+
+  // A browser without WebGL2 is told so, in Czech, and the program is not loaded.
+  const bare = await context.newPage();
+  await bare.addInitScript(() => {
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : original.call(this, kind, ...rest);
+    };
+  });
+  await bare.goto(address);
+  const message = await bare.locator('#message').textContent();
+  if (!(await bare.locator('#message').isVisible()) || !message.includes('WebGL 2')) fail('no WebGL2 message: ' + message);
+  if (await bare.evaluate(() => typeof FS !== 'undefined')) fail('the program was loaded without WebGL2');
+  await bare.close();
 
   console.log(`browser e2e passed: first frame ${firstFrame} ms after the load, ${frames} frames per second` +
     (difference === null ? ', no native picture to compare' : `, ${(difference * 100).toFixed(2)} % of the pixels differ from the native picture`) +
