@@ -1,6 +1,6 @@
-// HTTP in the browser build: not available yet. Every request that is sent ends in Error at the
-// next Poll() (logged as on the desktop when a request cannot be set up), so the application
-// behaves as without a connection.
+// HTTP in the browser build: not available yet. Every request that is sent ends in Error, its
+// callback raised at the next Poll() (logged as on the desktop when a request cannot be set
+// up), so the application behaves as without a connection.
 #include <map>
 
 #include "platform/engine/Log.h"
@@ -9,18 +9,18 @@
 namespace Engine {
 
 struct HTTPTransfer {
-  HTTPTransfer(const Uri& uri) : url(uri.Text()) {}
+  HTTPTransfer(HTTPRequest& request, const Uri& uri) : owner(request), url(uri.Text()) {}
+  HTTPRequest& owner;
   std::string url;
   HTTPRequest::OnRequestFinishedDelegate callback;
   HTTPRequestStates state = HTTPRequestStates::Initial;
-  std::uint64_t id = 0;
+  std::uint64_t id = 0;  // key among the due callbacks once sent
 };
 
 namespace {
 
 struct ClientState {
-  std::map<std::uint64_t, HTTPTransfer*> pending;  // sent, callback not yet raised
-  std::map<std::uint64_t, HTTPRequest*> owners;
+  std::map<std::uint64_t, HTTPTransfer*> due;  // sent, callback not yet raised, by send order
   std::uint64_t lastId = 0;
   bool polling = false;
 };
@@ -32,12 +32,9 @@ ClientState& Client() {
 
 }  // namespace
 
-HTTPRequest::HTTPRequest(const Uri& uri, HTTPMethods) : transfer(std::make_unique<HTTPTransfer>(uri)) {}
+HTTPRequest::HTTPRequest(const Uri& uri, HTTPMethods) : transfer(std::make_unique<HTTPTransfer>(*this, uri)) {}
 
-HTTPRequest::~HTTPRequest() {
-  Client().pending.erase(transfer->id);
-  Client().owners.erase(transfer->id);
-}
+HTTPRequest::~HTTPRequest() { Client().due.erase(transfer->id); }
 
 void HTTPRequest::SetConnectTimeout(double) {}
 void HTTPRequest::SetTimeout(double) {}
@@ -53,23 +50,24 @@ void HTTPRequest::Send() {
   ClientState& client = Client();
   transfer->id = ++client.lastId;
   transfer->state = HTTPRequestStates::Error;
-  client.pending.emplace(transfer->id, transfer.get());
-  client.owners.emplace(transfer->id, this);
+  client.due.emplace(transfer->id, transfer.get());
   Log::Info("HTTP " + transfer->url + ": the request could not be set up (no HTTP in the browser build)");
 }
 
+// A sent request has already ended.
 void HTTPRequest::Abort() {}
 
 void HTTPClient::Poll() {
   ClientState& client = Client();
   if (client.polling) return;
   client.polling = true;
-  while (!client.pending.empty()) {
-    const auto [id, t] = *client.pending.begin();
-    client.pending.erase(client.pending.begin());
+  // Callbacks may send or dispose of any request, this one included.
+  while (!client.due.empty()) {
+    HTTPTransfer* t = client.due.begin()->second;
+    client.due.erase(client.due.begin());
     if (t->callback) {
       auto handler = t->callback;
-      handler(*client.owners.at(id), nullptr);
+      handler(t->owner, nullptr);
     }
   }
   client.polling = false;
