@@ -177,3 +177,28 @@ TEST(ZipExtraction, StopEndsTheWorkerWithoutResult) {
 }
 
 }  // namespace
+
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+// Without threads each TakeState() extracts a bounded piece on the calling thread: a file of
+// three pieces takes three polls and a fourth for the end.
+TEST(ZipExtraction, WithoutThreadsEachPollExtractsABoundedPiece) {
+  TempFolder dir;
+  const std::string big(3 * ZipExtraction::kPumpBytes, 'x');
+  TestSupport::WriteZip(dir.File("big.zip"), {ZipItem::File("big.bin", big), ZipItem::File("small.txt", "s")});
+  ZipExtraction extraction;
+  extraction.Start(dir.File("big.zip"), "", dir.File("out"));
+  int polls = 0;
+  ZipExtractionState state;
+  do {
+    state = extraction.TakeState();
+    ASSERT_LT(++polls, 20);
+    if (polls == 1) EXPECT_EQ(state.filePath, dir.File("out/big.bin"));
+  } while (!state.unpackingFinished && !state.hasError);
+  EXPECT_FALSE(state.hasError) << state.errorMessage;
+  EXPECT_EQ(polls, 4);
+  EXPECT_EQ(ReadFile(dir.File("out/big.bin")), big);
+  EXPECT_EQ(ReadFile(dir.File("out/small.txt")), "s");
+  extraction.Join();
+  EXPECT_FALSE(extraction.HasWorker());
+}
+#endif
