@@ -20,6 +20,8 @@ struct RunnerOptions {
   std::string screenshotFile;
   LogLevel logLevel = LogLevel::Info;
   bool dpiGiven = false;  // --dpi was on the command line
+  bool noShell = false;   // --no-shell: the --scene scene is loaded alone
+  std::string micFile;    // --mic-file: raw PCM played in as the microphone
 };
 
 // Parses the arguments (without the program name); false with a one-line error.
@@ -66,6 +68,7 @@ class FrameLoop {
   long long budget = -1;
   long long frame = 0;
   int failure = 0;  // exit code of a run that could not start
+  bool ownsMicrophone = false;  // the headless microphone was installed for the run
 };
 
 // Runs a FrameLoop to its end. Returns the process exit code.

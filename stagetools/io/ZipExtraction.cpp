@@ -1,23 +1,12 @@
 #include "stagetools/io/ZipExtraction.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <exception>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "stagetools/io/ArchiveEntryPath.h"
 
 namespace StageTools::IO {
-namespace {
-
-// Output buffer of a file being written: larger than the copy buffer, fewer system calls.
-constexpr std::size_t kFileBufferSize = 64 * 1024;
-
-std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
-
-}  // namespace
 
 void ZipExtraction::Start(const std::string& archiveFile, const std::string& archivePassword,
                           const std::string& target) {
@@ -96,6 +85,8 @@ bool ZipExtraction::OpenArchive() {
   entry = 0;
   entries = archive->EntryCount();
   total = static_cast<std::int32_t>(std::min<std::int64_t>(entries, std::numeric_limits<std::int32_t>::max()));
+  output.emplace(targetDirectory);
+  buffer.resize(kCopyBufferSize);
   return true;
 }
 
@@ -110,33 +101,27 @@ bool ZipExtraction::NextEntry() {
   std::string error;
   if (!archive->GetEntry(index, item, error)) return Fail(error);
   if (item.isDirectory) return true;
-  if (!ResolveArchiveEntryPath(targetDirectory, item, filePath, error)) return Fail(error);
-  const std::filesystem::path directory = std::filesystem::path(filePath).parent_path();
-  std::error_code code;
-  if (!directory.empty() && !std::filesystem::create_directories(directory, code) && code) {
-    return Fail("Cannot create directory " + directory.string() + ": " + code.message());
-  }
+  std::string relative;
+  if (!ResolveArchiveEntryPath(targetDirectory, item, filePath, error, &relative)) return Fail(error);
   PublishProgress(filePath, static_cast<std::int32_t>(std::min<std::int64_t>(index + 1, total)), total);
   reader = archive->OpenEntry(index, error);
   if (!reader) return Fail("Cannot read " + filePath + " from the archive: " + error);
-  file.reset(std::fopen(filePath.c_str(), "wb"));
-  if (!file) return Fail("Cannot create file " + filePath + ": " + ErrnoText());
-  std::setvbuf(file.get(), nullptr, _IOFBF, kFileBufferSize);
+  file = output->CreateFile(relative, error);
+  if (!file.IsOpen()) return Fail(error);
   return true;
 }
 
 bool ZipExtraction::CopyBuffer(std::size_t& copied) {
-  char buffer[kCopyBufferSize];
-  const std::int64_t count = reader->Read(buffer, sizeof buffer);
+  const std::int64_t count = reader->Read(buffer.data(), buffer.size());
   if (count < 0) return Fail("Cannot read " + filePath + " from the archive: " + reader->Error());
   if (count > 0) {
-    if (std::fwrite(buffer, 1, static_cast<std::size_t>(count), file.get()) != static_cast<std::size_t>(count))
-      return Fail("Cannot write file " + filePath + ": " + ErrnoText());
+    if (!file.WriteAll(buffer.data(), static_cast<std::size_t>(count)))
+      return Fail("Cannot write file " + filePath + ": " + Engine::ErrnoText());
     copied += static_cast<std::size_t>(count);
     return true;
   }
   reader.reset();
-  if (std::fclose(file.release()) != 0) return Fail("Cannot write file " + filePath + ": " + ErrnoText());
+  if (!file.Close()) return Fail("Cannot write file " + filePath + ": " + Engine::ErrnoText());
   return true;
 }
 
@@ -147,8 +132,9 @@ bool ZipExtraction::Fail(const std::string& message) {
 }
 
 void ZipExtraction::Release() {
-  file.reset();
+  file = Engine::FileHandle();
   reader.reset();
+  output.reset();
   archive.reset();
 }
 

@@ -6,18 +6,21 @@
 // calling (main) thread, kPumpBytes of file data at most, so an extraction polled once a frame
 // advances by at most that much per frame.
 // Directory entries are skipped (folders are made for the files in them); an existing file
-// is replaced; files the archive does not contain are left alone; nothing written is
-// removed when the extraction fails or stops.
+// is removed and written anew, and nothing is written through a symbolic link inside the
+// target (see OutputFolder); files the archive does not contain are left alone; nothing
+// written is removed when the extraction fails or stops.
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/services/ZipArchive.h"
 #include "stagetools/io/ArchiveUnpacker.h"
+#include "stagetools/io/OutputFolder.h"
 
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 #define PROUD_ZIP_EXTRACTION_PUMP 1
@@ -38,7 +41,8 @@ struct ZipExtractionState {
 
 class ZipExtraction {
  public:
-  static constexpr std::size_t kCopyBufferSize = 4096;
+  // Bytes read from the archive and written to the file in one step.
+  static constexpr std::size_t kCopyBufferSize = 64 * 1024;
   static constexpr std::size_t kPumpBytes = 1024 * 1024;
 
   ZipExtraction() = default;
@@ -59,9 +63,6 @@ class ZipExtraction {
   void Stop();
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
   // Runs one step; false once the extraction has ended (finished, failed or stopped).
   bool Step(std::size_t& copied);
   bool OpenArchive();
@@ -76,11 +77,13 @@ class ZipExtraction {
   // The job: set by Start(), used by the steps only.
   std::string archivePath, password, targetDirectory;
   std::unique_ptr<Engine::ZipArchive> archive;
+  std::optional<OutputFolder> output;
   std::int64_t entry = 0, entries = 0;
   std::int32_t total = 0;
   std::unique_ptr<Engine::ZipEntryReader> reader;
-  std::unique_ptr<std::FILE, FileCloser> file;
+  Engine::FileHandle file;
   std::string filePath;
+  std::vector<char> buffer;
 
 #ifdef PROUD_ZIP_EXTRACTION_PUMP
   bool pumping = false;
