@@ -80,6 +80,9 @@ TEST(ZipExtraction, ReplacesExistingFilesAndLeavesOthersAlone) {
 }
 
 TEST(ZipExtraction, AnExistingFileIsWrittenAnewNeverInPlace) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system under emscripten makes no hard links";
+#endif
   // Another hard link to the old file keeps its content only when the file is replaced by a
   // new one; truncating and rewriting it in place would change both.
   TempFolder dir;
@@ -138,6 +141,9 @@ TEST(ZipExtraction, NeverWritesThroughALinkInsideTheTarget) {
 }
 
 TEST(ZipExtraction, TheTargetItselfMayBeALink) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system under emscripten resolves an absolute link target inside its mount";
+#endif
   TempFolder dir;
   fs::create_directories(dir.Path() / "real");
   fs::create_directory_symlink(dir.Path() / "real", dir.Path() / "out");
