@@ -1,4 +1,9 @@
-# Third-party libraries, all from Debian packages (scripts/install-deps.sh).
+# Third-party libraries, all from Debian packages (scripts/install-deps.sh); the browser build
+# has its own (WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm CONFIG REQUIRED)

@@ -12,6 +12,7 @@ packages=(
   python3
   libsdl2-dev libgl-dev libgl1-mesa-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   xvfb xauth
+  emscripten node-acorn chromium
 )
 
 missing=()
