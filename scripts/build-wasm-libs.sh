@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build (pugixml, zlib, libzip, googletest, stb) for WebAssembly
 # from Debian's source packages into a cache folder, and links the header-only libraries
-# (glm, nlohmann json, stb) next to them. Does nothing when the folder already holds a build
+# (glm, nlohmann json, stb, tinygltf) next to them. Does nothing when the folder already holds a build
 # made by this version of the script. The folder is PROUD_WASM_LIBS, by default
 # ~/.cache/proud-wasm; prints it on the last line.
 #
@@ -88,6 +88,7 @@ cmake --install "$work/gtest-build" >&2
 for dir in glm nlohmann stb; do
   ln -s "/usr/include/$dir" "$prefix/include/$dir"
 done
+ln -s /usr/include/tiny_gltf.h "$prefix/include/tiny_gltf.h"
 # Debian's libstb holds its implementations only as a native library: one file makes them.
 printf '#define STB_IMAGE_IMPLEMENTATION\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb/stb_image.h>\n#include <stb/stb_image_write.h>\n#include <stb/stb_truetype.h>\n' > "$work/stb.c"
 emcc $flags -I"$prefix/include" -c "$work/stb.c" -o "$work/stb.o"
