@@ -21,13 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kModels = PROUD_SOURCE_DIR "/content/resources/Models";
 
-// Triangles drawn when the model shows its full detail: active renderers only.
+// Triangles drawn when the model shows its full detail: active and enabled renderers only.
 int DrawnTriangles(const Engine::Transform& t) {
   if (!t.gameObject().ActiveSelf()) return 0;
   int n = 0;
   const auto* filter = t.gameObject().GetComponent<Engine::MeshFilter>();
-  if (filter && filter->SharedMesh() && t.gameObject().GetComponent<Engine::MeshRenderer>())
-    n += filter->SharedMesh()->TriangleCount();
+  const auto* renderer = t.gameObject().GetComponent<Engine::MeshRenderer>();
+  if (filter && filter->SharedMesh() && renderer && renderer->Enabled()) n += filter->SharedMesh()->TriangleCount();
   for (const Engine::Transform* child : t.Children()) n += DrawnTriangles(*child);
   return n;
 }
@@ -90,6 +90,32 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
     EXPECT_GT(triangles, 0);
     EXPECT_LE(triangles, e.triangles);
   }
+}
+
+TEST_F(ModelContentTest, AFarTreeShowsItsLowerLevelAndANearOneItsFullDetail) {
+  dir.Write("content/scenes/Les.json", R"({"objects": [
+    {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 40}]},
+    {"name": "Strom", "template": "Models/Strom listnaty", "transform": {"position": [0, 0, 30]}}]})");
+  Engine::PlatformConfig config;
+  config.contentDir = dir.File("content");
+  config.dataDir = dir.File("data");
+  fs::create_directories(dir.File("content/resources"));
+  fs::create_directory_symlink(kModels, dir.File("content/resources/Models"));
+  MakeWorldWith(config);
+  ASSERT_TRUE(world->LoadScene("Les"));
+  Engine::GameObject* tree = world->Find("Strom");
+  ASSERT_NE(tree, nullptr);
+  const auto shown = [&] { return DrawnTriangles(tree->transform()); };
+  Frames(1);
+  const int full = shown();
+  EXPECT_GT(full, 16);  // the trunk and the crown
+  tree->transform().SetPosition(Engine::Vector3(0, 0, 3000));  // a few pixels tall
+  Frames(1);
+  EXPECT_LT(shown(), full);
+  EXPECT_GT(shown(), 0);
+  tree->transform().SetPosition(Engine::Vector3(0, 0, 30));
+  Frames(1);
+  EXPECT_EQ(shown(), full);
 }
 
 TEST_F(ModelContentTest, ClipsOfModelsAreAnimationResources) {
