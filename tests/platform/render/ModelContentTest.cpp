@@ -11,6 +11,7 @@
 #include "platform/math/Rotation.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/AssetCache.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelAnimation.h"
@@ -93,29 +94,22 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
 }
 
 TEST_F(ModelContentTest, AFarTreeShowsItsLowerLevelAndANearOneItsFullDetail) {
-  dir.Write("content/scenes/Les.json", R"({"objects": [
-    {"name": "Camera", "tag": "MainCamera", "components": [{"type": "Camera", "fieldOfView": 40}]},
-    {"name": "Strom", "template": "Models/Strom listnaty", "transform": {"position": [0, 0, 30]}}]})");
-  Engine::PlatformConfig config;
-  config.contentDir = dir.File("content");
-  config.dataDir = dir.File("data");
-  fs::create_directories(dir.File("content/resources"));
-  fs::create_directory_symlink(kModels, dir.File("content/resources/Models"));
-  MakeWorldWith(config);
-  ASSERT_TRUE(world->LoadScene("Les"));
-  Engine::GameObject* tree = world->Find("Strom");
+  ASSERT_TRUE(world->LoadScene("Krajina"));
+  const Engine::Camera* camera = Engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  Engine::GameObject* tree = Engine::Instantiate(Engine::Resources::LoadTemplate("Models/Strom listnaty"));
   ASSERT_NE(tree, nullptr);
-  const auto shown = [&] { return DrawnTriangles(tree->transform()); };
-  Frames(1);
-  const int full = shown();
+  const auto ahead = [&](float distance) {
+    tree->transform().SetPosition(camera->transform().Position() + camera->transform().Forward() * distance);
+    Frames(1);
+    return DrawnTriangles(tree->transform());
+  };
+  const int full = ahead(30);
   EXPECT_GT(full, 16);  // the trunk and the crown
-  tree->transform().SetPosition(Engine::Vector3(0, 0, 3000));  // a few pixels tall
-  Frames(1);
-  EXPECT_LT(shown(), full);
-  EXPECT_GT(shown(), 0);
-  tree->transform().SetPosition(Engine::Vector3(0, 0, 30));
-  Frames(1);
-  EXPECT_EQ(shown(), full);
+  const int far = ahead(3000);  // a few pixels tall
+  EXPECT_LT(far, full);
+  EXPECT_GT(far, 0);
+  EXPECT_EQ(ahead(30), full);
 }
 
 TEST_F(ModelContentTest, ClipsOfModelsAreAnimationResources) {
