@@ -117,6 +117,20 @@ void Network::ComputeConnections() {
   }));
 }
 
+void Network::OpenSourceContextMenu() {
+  auto source = std::find_if(Nodes.begin(), Nodes.end(), [](const Engine::Ref<Node>& n) { return n && n->PowerSource; });
+  if (source != Nodes.end()) (*source)->OpenContextMenu();
+}
+
+void Network::CloseAllNodeContextMenus() {
+  for (const auto& node : Nodes)
+    if (node) node->CloseContextMenu();
+}
+
+bool Network::IsAnyNodeContextMenuOpened() const {
+  return std::any_of(Nodes.begin(), Nodes.end(), [](const Engine::Ref<Node>& n) { return n && n->IsContextMenuOpened(); });
+}
+
 void Network::Changed() {
   ComputeConnections();
   if (GUI* gui = GameScreen()) {
