@@ -31,7 +31,8 @@ class Tutorial : public Engine::Component {
   void CloseAllSteps();
   void OnResize(Engine::Vector2 sizeDelta);
 
-  void Start() override { Reset(); }
+  // At creation, so a step reported in the overlay's first frame stays shown.
+  void Awake() override { Reset(); }
   static void DeclareFields(Engine::FieldList& fields);
 };
 
