@@ -8,6 +8,7 @@
 #include "games/grid/IndependentConnections.h"
 #include "games/grid/Line.h"
 #include "games/grid/Node.h"
+#include "games/grid/SupplyIndicator.h"
 #include "platform/engine/World.h"
 
 namespace Game::Zivur {
@@ -115,6 +116,9 @@ void Network::ComputeConnections() {
   ConnectedAccessPoints = static_cast<std::int32_t>(std::count_if(Nodes.begin(), Nodes.end(), [](const Engine::Ref<Node>& n) {
     return n && n->AccessPoint && n->ConnectedToSource();
   }));
+  for (const auto& node : Nodes)
+    if (SupplyIndicator* indicator = node ? node->GetComponent<SupplyIndicator>() : nullptr)
+      indicator->Show(node->ConnectedToSource());
 }
 
 void Network::OpenSourceContextMenu() {

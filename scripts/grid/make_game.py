@@ -57,7 +57,19 @@ def obstacle(name, at, size, label):
     }
 
 
+def rebase(value, prefix):
+    """Template references ("./Child") as paths from the top of the scene file."""
+    if isinstance(value, str) and value.startswith("./"):
+        return prefix + value[1:]
+    if isinstance(value, dict):
+        return {k: rebase(v, prefix) for k, v in value.items()}
+    if isinstance(value, list):
+        return [rebase(v, prefix) for v in value]
+    return value
+
+
 def board(plan_id, size, nodes, tutorial=False, min_distance=150):
+    nodes = [dict(n, components=rebase(n["components"], "Board_%s/%s" % (plan_id, n["name"]))) for n in nodes]
     return {
         "name": "Board_" + plan_id,
         "transform": {"position": [0, 0, 0]},
