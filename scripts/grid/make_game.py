@@ -209,12 +209,12 @@ def menu_screen():
     return ui("Menu", rect(), [image("#e9e2cf"), {"type": "ZivurMenu", "titleBG": path("Menu", "TitleBG"),
                                                    "title": path("Menu", "TitleBG", "Title"),
                                                    "subTitle": path("Menu", "SubTitle")}], [
-        ui("TitleBG", rect((0, 1), (1, 1), (0.5, 1), (0, -70), (0, 60)), [image(DARK)], [
-            label("Title", rect((0, 0.5), (1, 0.5), (0, 0.5), (10, 0), (-10, 44)), "Stavíme rozvodnou síť", 32, "#ffffff",
-                  3, 1),
+        ui("TitleBG", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 64)), [image(DARK)], [
+            label("Title", rect((0, 0.5), (1, 0.5), (0, 0.5), (10, 0), (-10, 44)), "Stavíme rozvodnou síť", 28, "#ffffff",
+                  4, 1),
         ]),
-        label("SubTitle", rect((0, 1), (1, 1), (0.5, 0.5), (0, -160), (-40, 40)),
-              "Přiveďte elektřinu ke všem odběratelům co nejlevněji.", 22, INK),
+        label("SubTitle", rect((0, 1), (1, 1), (0.5, 0.5), (0, -110), (-40, 56)),
+              "Přiveďte elektřinu ke všem odběratelům co nejlevněji.", 20, INK),
     ] + buttons, active=False)
 
 

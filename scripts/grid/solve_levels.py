@@ -71,6 +71,10 @@ class Level:
                                    "source": node["PowerSource"], "consumer": node["AccessPoint"]})
         self.grid = [(x, y) for x in frange(-self.half[0] + step, self.half[0], step)
                      for y in frange(-self.half[1] + step, self.half[1], step) if self.free((x, y))]
+        # Detours run through a coarser grid of joints.
+        self.joints = [(x, y) for x in frange(-self.half[0] + 2 * step, self.half[0], 2 * step)
+                       for y in frange(-self.half[1] + 2 * step, self.half[1], 2 * step) if self.free((x, y))]
+        self.paths = {}
 
     def free(self, p):
         return all(not (abs(p[0] - c[0]) < h[0] + NODE_HALF and abs(p[1] - c[1]) < h[1] + NODE_HALF)
@@ -84,6 +88,12 @@ class Level:
 
     def path(self, a, b, level):
         """The cheapest obstacle-free way from a to b at a level: straight, or through grid joints."""
+        key = (a, b, level)
+        if key not in self.paths:
+            self.paths[key] = self.find_path(a, b, level)
+        return self.paths[key]
+
+    def find_path(self, a, b, level):
         limit = LINE[level][1] / self.km
         if self.clear(a, b) and math.dist(a, b) < limit:
             return self.line_cost(a, b, level), [a, b]
@@ -99,7 +109,7 @@ class Level:
                 return cost, route[::-1]
             if cost > best.get(p, math.inf):
                 continue
-            for q in self.grid + [b]:
+            for q in self.joints + [b]:
                 if q == p or math.dist(p, q) >= limit or not self.clear(p, q):
                     continue
                 c = cost + self.line_cost(p, q, level) + (JOINT[level] if q != b else 0)
@@ -160,8 +170,8 @@ def solve(level):
     best = (math.inf, None)
     deadline = time.time() + TIME_LIMIT
     # Cheap first: transformer spots near the source or near the middle of what they feed.
-    t1_options = sorted(level.grid, key=lambda p: math.dist(p, source))[:60]
-    t2_options = [sorted(opts, key=lambda p: sum(math.dist(p, c) for c in g))[:6] for opts, g in zip(t2_options, groups)]
+    t1_options = sorted(level.grid, key=lambda p: math.dist(p, source))[:30]
+    t2_options = [sorted(opts, key=lambda p: sum(math.dist(p, c) for c in g))[:4] for opts, g in zip(t2_options, groups)]
     for t1 in t1_options:
         if time.time() > deadline:
             break

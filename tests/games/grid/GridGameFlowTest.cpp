@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "games/grid/Line.h"
 #include "games/grid/Network.h"
 #include "games/grid/Node.h"
+#include "games/grid/TemplateFactory.h"
+#include "support/TempFolder.h"
 #include "games/grid/TopScore.h"
 #include "games/grid/Tutorial.h"
 #include "games/grid/ZivurMenu.h"
@@ -273,6 +276,66 @@ TEST_F(GridGameFlowTest, BackGoesToTheMenuFromEveryScreenAndLeavesOnlyFromTheMen
   PressEscape();  // the menu lets the application go back
   Frames(60);
   EXPECT_NE(App()->CurrentSceneName(), "GameZivur");
+}
+
+}  // namespace
+
+namespace {
+
+// The networks that scripts/grid/solve_levels.py found, built on the real boards with the
+// board's own operations: every level can be finished, at the price the search reports.
+TEST_F(GridGameFlowTest, EveryLevelIsSolvableAtTheBestPriceFound) {
+  const auto solutions =
+      nlohmann::json::parse(TestSupport::ReadFile(PROUD_SOURCE_DIR "/tests/games/grid/GridLevelSolutions.json"));
+  const std::pair<const char*, float> best[] = {{"level1", 6647}, {"level2", 11701}, {"level3", 27132}};
+  for (const auto& [id, price] : best) {
+    SCOPED_TRACE(id);
+    const auto& solution = solutions.at(id);
+    EXPECT_NEAR(solution.at("price").get<float>(), price, 1.0f);
+    Controller().InitGame(id);
+    GamePlan* plan = Plan();
+    ASSERT_NE(plan, nullptr);
+    auto& network = *plan->Network();
+    Game::Zivur::GUI* gui = Controller().Gui();
+    auto nodeAt = [&](const nlohmann::json& p) -> Node* {
+      const Vector3 at(p[0].get<float>(), p[1].get<float>(), 0);
+      for (const auto& node : network.Nodes)
+        if (node && Engine::Distance(node->transform().Position(), at) < 0.5f) return node.Get();
+      return nullptr;
+    };
+    auto place = [&](const nlohmann::json& points, Game::Zivur::Voltage working) {
+      for (const auto& p : points) {
+        gui->SwitchVoltage(working);
+        network.AddNode(plan->TemplateFactory()->SpawnTransformatorAt({p[0].get<float>(), p[1].get<float>(), 0}));
+      }
+    };
+    place(solution.at("t110"), Game::Zivur::Voltage::kV110);
+    place(solution.at("t22"), Game::Zivur::Voltage::kV22);
+    for (const auto& line : solution.at("lines")) {
+      const auto voltage = static_cast<Game::Zivur::Voltage>(line.at("voltage").get<int>());
+      const auto& route = line.at("route");
+      for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+        Node* start = nodeAt(route[i]);
+        ASSERT_NE(start, nullptr) << route[i];
+        Node* end = nodeAt(route[i + 1]);
+        gui->SwitchVoltage(voltage);
+        if (!end) end = plan->TemplateFactory()->SpawnNodeAt({route[i + 1][0].get<float>(), route[i + 1][1].get<float>(), 0});
+        gui->SwitchVoltage(voltage);
+        plan->StartDrawLine(start);
+        Game::Zivur::Line* drawn = plan->LineBeingDrawn.Get();
+        ASSERT_NE(drawn, nullptr);
+        ASSERT_EQ(drawn->Voltage, voltage);
+        drawn->PointTo(end->transform().Position());
+        Frames(2);  // obstacles overlap the line's trigger
+        ASSERT_TRUE(drawn->ValidPath()) << route[i] << " " << route[i + 1];
+        ASSERT_TRUE(end->IsValidTarget(*drawn));
+        plan->EndDrawLine(end);
+      }
+    }
+    EXPECT_EQ(network.ConnectedAccessPoints, network.TotalAccessPoints);
+    EXPECT_TRUE(gui->FinishGameBtn->ActiveSelf());
+    EXPECT_NEAR(network.TotalPrice(), price, 1.0f);
+  }
 }
 
 }  // namespace
