@@ -1,6 +1,7 @@
 #include "games/grid/ContextOption.h"
 
 #include "games/grid/GUI.h"
+#include "games/grid/GameLookup.h"
 #include "games/grid/GameController.h"
 #include "games/grid/GamePlan.h"
 #include "games/grid/GameZivurCamera.h"
@@ -13,19 +14,8 @@
 namespace Game::Zivur {
 namespace {
 
-const MouseController* Mouse() { return GameController::Instance().MouseController.get(); }
-
-bool PressBeganOnGui() {
-  const MouseController* mouse = Mouse();
-  return !mouse || mouse->MouseDownOnGui;
-}
-
 // The pointer left the still-click tolerance and the press began on the board.
-bool DraggedOnBoard() { return !PressBeganOnGui() && !Mouse()->IsStillClick(); }
-
-void EnableCamera() {
-  if (GameZivurCamera* camera = GameZivurCamera::Instance()) camera->SetActive(true);
-}
+bool DraggedOnBoard() { return !PressBeganOnGui() && !PressTracker()->IsStillClick(); }
 
 }  // namespace
 
@@ -47,7 +37,7 @@ void ContextOption::OnPointerDown() {
   if (Zivur::Node* target = node.Get()) target->OnPointerDown();
 }
 
-void ContextOption::OnPointerUp() { EnableCamera(); }
+void ContextOption::OnPointerUp() { SetBoardCameraActive(true); }
 
 void ContextOption::OnPointerUpAsButton() {
   Zivur::Node* target = node.Get();
@@ -62,7 +52,7 @@ void ContextOptionDrawLine::OnPointerDrag() {
 }
 
 void ContextOptionDrawLine::OnPointerUp() {
-  EnableCamera();
+  SetBoardCameraActive(true);
   Zivur::Node* target = Node();
   if (target && DraggedOnBoard()) target->EndDrawLine();
   else if (GamePlan* plan = GamePlan::Active(); plan && plan->DrawingLine) plan->CancelDrawLine();

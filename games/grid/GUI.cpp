@@ -1,4 +1,5 @@
 #include "games/grid/GUI.h"
+#include "games/grid/GameLookup.h"
 
 #include <initializer_list>
 
@@ -27,10 +28,6 @@ void TurnOn(const Engine::Ref<Engine::Toggle>& on, std::initializer_list<const E
   if (on) on->SetIsOn(true);
   for (const auto* other : others)
     if (*other && other->Get() != on.Get()) (*other)->SetIsOn(false);
-}
-
-void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
 }
 
 void Shrink(Engine::Component* component) {

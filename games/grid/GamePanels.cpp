@@ -1,6 +1,7 @@
 #include "games/grid/GamePanels.h"
 
 #include "games/grid/GUI.h"
+#include "games/grid/GameLookup.h"
 #include "games/grid/GameController.h"
 #include "games/grid/Line.h"
 #include "games/grid/MouseController.h"
@@ -13,12 +14,6 @@
 
 namespace Game::Zivur {
 namespace {
-
-GUI* GameScreen() { return Engine::FindObjectOfType<GUI>(true); }
-
-void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 using StageTools::Utils::FormatCsGrouped;
 

@@ -1,6 +1,7 @@
 #include "games/grid/GamePlan.h"
 
 #include "games/grid/GUI.h"
+#include "games/grid/GameLookup.h"
 #include "games/grid/GameController.h"
 #include "games/grid/GameZivurCamera.h"
 #include "games/grid/Line.h"
@@ -25,12 +26,6 @@ struct ActiveGamePlan {
 
 constexpr float CameraStartPosition = 10000.0f;
 constexpr int StepLineCompleted = 1;
-
-GUI* GameScreen() { return Engine::FindObjectOfType<GUI>(true); }
-
-void SetCameraActive(bool active) {
-  if (GameZivurCamera* camera = GameZivurCamera::Instance()) camera->SetActive(active);
-}
 
 }  // namespace
 
@@ -60,7 +55,7 @@ Network* GamePlan::ActiveNetwork() {
 void GamePlan::SetNetwork(std::unique_ptr<Zivur::Network> value) { network = std::move(value); }
 
 void GamePlan::Init() {
-  SetCameraActive(true);
+  SetBoardCameraActive(true);
   SetActive(this);
   gameObject().SetActive(true);
   DrawingLine = false;
@@ -125,7 +120,7 @@ bool GamePlan::Contains(const Engine::Vector3& point) const {
 void GamePlan::StartDrawLine(Node* startNode) {
   if (!startNode || !templateFactory) return;
   if (GUI* gui = GameScreen()) gui->SwitchVoltage(startNode->Voltage);
-  SetCameraActive(false);
+  SetBoardCameraActive(false);
   DrawingLine = true;
   Line* line = templateFactory->SpawnLineAt(startNode->transform().Position());
   LineBeingDrawn = line;
@@ -153,7 +148,7 @@ void GamePlan::EndDrawLine(Node* endNode) {
   }
   DrawingLine = false;
   LineBeingDrawn = nullptr;
-  SetCameraActive(true);
+  SetBoardCameraActive(true);
   GameController::Instance().TriggerTutorialStep(StepLineCompleted);
 }
 
@@ -161,7 +156,7 @@ void GamePlan::CancelDrawLine() {
   DrawingLine = false;
   if (Line* line = LineBeingDrawn.Get()) line->Remove();
   LineBeingDrawn = nullptr;
-  SetCameraActive(true);
+  SetBoardCameraActive(true);
 }
 
 Engine::Vector3 GamePlan::MouseHitPoint(const Engine::Vector3& mousePosition) const {

@@ -4,6 +4,7 @@
 
 #include "games/grid/DijkstraConnections.h"
 #include "games/grid/GUI.h"
+#include "games/grid/GameLookup.h"
 #include "games/grid/GameController.h"
 #include "games/grid/IndependentConnections.h"
 #include "games/grid/Line.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int StepConsumer22kVSupplied = 3;
 constexpr int StepConsumer04kVSupplied = 7;
 constexpr int StepAllConsumersSupplied = 8;
-
-GUI* GameScreen() { return Engine::FindObjectOfType<GUI>(true); }
 
 // Live scene objects not yet on their way out, in creation order.
 template <class T>

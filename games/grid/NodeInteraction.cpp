@@ -1,5 +1,6 @@
 // The pointer side of a node: presses, drags and taps on the node and its own menu.
 #include "games/grid/GUI.h"
+#include "games/grid/GameLookup.h"
 #include "games/grid/GameController.h"
 #include "games/grid/GamePlan.h"
 #include "games/grid/GameZivurCamera.h"
@@ -18,14 +19,6 @@ namespace Game::Zivur {
 namespace {
 
 const Engine::Vector3 MobileColliderSize{1.7f, 1.7f, 1.0f};
-
-GUI* GameScreen() { return Engine::FindObjectOfType<GUI>(true); }
-const MouseController* Mouse() { return GameController::Instance().MouseController.get(); }
-bool PressBeganOnGui() { return !Mouse() || Mouse()->MouseDownOnGui; }
-
-void SetCameraActive(bool active) {
-  if (GameZivurCamera* camera = GameZivurCamera::Instance()) camera->SetActive(active);
-}
 
 }  // namespace
 
@@ -93,12 +86,12 @@ bool Node::IsContextMenuOpened() const { return contextMenu && contextMenu->IsOp
 
 void Node::OnPointerDown() {
   if (auto* mouse = GameController::Instance().MouseController.get()) mouse->RecordMouseDown();
-  SetCameraActive(false);
+  SetBoardCameraActive(false);
   nodeOriginalPosition = transform().Position();
 }
 
 void Node::OnPointerDrag() {
-  if (PressBeganOnGui() || Mouse()->IsStillClick() || !Moveable) return;
+  if (PressBeganOnGui() || PressTracker()->IsStillClick() || !Moveable) return;
   if (GUI* gui = GameScreen()) gui->SwitchDragMode(GamePlan::DragMode::MOVE);
   moving = true;
 }
@@ -113,10 +106,10 @@ void Node::Update() {
 }
 
 void Node::OnPointerUp() {
-  SetCameraActive(true);
+  SetBoardCameraActive(true);
   if (PressBeganOnGui()) return;
   GUI* gui = GameScreen();
-  if (Mouse()->IsStillClick() && !moving) {
+  if (PressTracker()->IsStillClick() && !moving) {
     // A line drawn out and brought back to its node ends nowhere.
     if (GamePlan* plan = GamePlan::Active(); plan && plan->DrawingLine) plan->CancelDrawLine();
     ToggleContextMenu();

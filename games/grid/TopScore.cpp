@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "games/grid/GameController.h"
+#include "games/grid/GameLookup.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -19,10 +20,6 @@ namespace {
 
 using StageTools::Utils::FormatCsGrouped;
 using StageTools::Utils::FormatMinutesSeconds;
-
-void SetText(const Engine::Ref<Engine::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
 
 void SetRow(const std::vector<Engine::Ref<Engine::Text>>& column, std::size_t row, const std::string& value) {
   if (row < column.size()) SetText(column[row], value);

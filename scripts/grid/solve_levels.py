@@ -183,8 +183,7 @@ def solve(level):
             if lines22 is None:
                 continue
             cost04 = sum(level.line_cost(t2, c, 0) for t2, g in zip(t2s, groups) for c in g)
-            joints = sum(JOINT[v] * (len(route) - 2) for v, route in lines110 + lines22)
-            total = cost110 + cost22 + cost04 + joints + TRANSFORMER[4] + TRANSFORMER[3] * len(t2s)
+            total = cost110 + cost22 + cost04 + TRANSFORMER[4] + TRANSFORMER[3] * len(t2s)  # paths include their joints
             if total < best[0]:
                 lines04 = [(0, [t2, c]) for t2, g in zip(t2s, groups) for c in g]
                 best = (total, {"t110": [t1], "t22": list(t2s), "lines": [

@@ -287,7 +287,7 @@ namespace {
 TEST_F(GridGameFlowTest, EveryLevelIsSolvableAtTheBestPriceFound) {
   const auto solutions =
       nlohmann::json::parse(TestSupport::ReadFile(PROUD_SOURCE_DIR "/tests/games/grid/GridLevelSolutions.json"));
-  const std::pair<const char*, float> best[] = {{"level1", 6647}, {"level2", 11701}, {"level3", 27132}};
+  const std::pair<const char*, float> best[] = {{"level1", 6647}, {"level2", 11701}, {"level3", 27032}};
   for (const auto& [id, price] : best) {
     SCOPED_TRACE(id);
     const auto& solution = solutions.at(id);
