@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "games/grid/GUI.h"
+#include "games/grid/GameController.h"
 #include "games/grid/GamePlan.h"
+#include "games/grid/MouseController.h"
 #include "games/grid/Network.h"
 #include "games/grid/Node.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/World.h"
 #include "platform/math/VectorMath.h"
 
 namespace Game::Zivur {
@@ -34,6 +38,16 @@ void Line::DeclareFields(Engine::FieldList& f) {
 }
 
 void Line::Start() { ValidatePath(); }
+
+void Line::OnPointerDown() {
+  if (auto* mouse = GameController::Instance().MouseController.get()) mouse->RecordMouseDown();
+}
+
+void Line::OnPointerUpAsButton() {
+  const auto* mouse = GameController::Instance().MouseController.get();
+  if (!mouse || mouse->MouseDownOnGui || !EndPoint()) return;
+  if (GUI* gui = Engine::FindObjectOfType<GUI>(true)) gui->OpenLineContextMenu(this);
+}
 
 float Line::Length() const { return transform().LocalScale().z; }
 

@@ -8,12 +8,13 @@
 #include "games/grid/LineObstacleDetector.h"
 #include "games/grid/Voltage.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/PhysicsListeners.h"
 
 namespace Game::Zivur {
 
 class Node;
 
-class Line : public LineObstacleDetector {
+class Line : public LineObstacleDetector, public Engine::ColliderPointerListener {
  public:
   // Configuration (authored).
   std::string Description;  // text of the line panel
@@ -49,6 +50,10 @@ class Line : public LineObstacleDetector {
   Node* GetNeighbourOf(const Node* node) const;
   // Detaches the line from its nodes and the network and destroys it.
   void Remove();
+
+  // A tap on a completed line opens the line panel.
+  void OnPointerDown() override;
+  void OnPointerUpAsButton() override;
 
   void Start() override;
   static void DeclareFields(Engine::FieldList& fields);

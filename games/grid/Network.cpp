@@ -4,10 +4,12 @@
 
 #include "games/grid/DijkstraConnections.h"
 #include "games/grid/GUI.h"
+#include "games/grid/GameLookup.h"
 #include "games/grid/GameController.h"
 #include "games/grid/IndependentConnections.h"
 #include "games/grid/Line.h"
 #include "games/grid/Node.h"
+#include "games/grid/SupplyIndicator.h"
 #include "platform/engine/World.h"
 
 namespace Game::Zivur {
@@ -17,8 +19,6 @@ namespace {
 constexpr int StepConsumer22kVSupplied = 3;
 constexpr int StepConsumer04kVSupplied = 7;
 constexpr int StepAllConsumersSupplied = 8;
-
-GUI* GameScreen() { return Engine::FindObjectOfType<GUI>(true); }
 
 // Live scene objects not yet on their way out, in creation order.
 template <class T>
@@ -115,6 +115,23 @@ void Network::ComputeConnections() {
   ConnectedAccessPoints = static_cast<std::int32_t>(std::count_if(Nodes.begin(), Nodes.end(), [](const Engine::Ref<Node>& n) {
     return n && n->AccessPoint && n->ConnectedToSource();
   }));
+  for (const auto& node : Nodes)
+    if (SupplyIndicator* indicator = node ? node->GetComponent<SupplyIndicator>() : nullptr)
+      indicator->Show(node->ConnectedToSource());
+}
+
+void Network::OpenSourceContextMenu() {
+  auto source = std::find_if(Nodes.begin(), Nodes.end(), [](const Engine::Ref<Node>& n) { return n && n->PowerSource; });
+  if (source != Nodes.end()) (*source)->OpenContextMenu();
+}
+
+void Network::CloseAllNodeContextMenus() {
+  for (const auto& node : Nodes)
+    if (node) node->CloseContextMenu();
+}
+
+bool Network::IsAnyNodeContextMenuOpened() const {
+  return std::any_of(Nodes.begin(), Nodes.end(), [](const Engine::Ref<Node>& n) { return n && n->IsContextMenuOpened(); });
 }
 
 void Network::Changed() {

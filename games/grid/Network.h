@@ -38,6 +38,11 @@ class Network {
   // Supply search, then the independent-branch check, then the recount.
   void ComputeConnections();
 
+  // The nodes' own menus: the first power source's opened, all closed, any open.
+  void OpenSourceContextMenu();
+  void CloseAllNodeContextMenus();
+  bool IsAnyNodeContextMenuOpened() const;
+
  private:
   void Changed();
 };

@@ -5,6 +5,7 @@
 #include "games/grid/GamePlan.h"
 #include "games/grid/Line.h"
 #include "games/grid/Network.h"
+#include "games/grid/NodeContextMenu.h"
 #include "games/grid/TemplateFactory.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/World.h"
@@ -35,7 +36,11 @@ void Node::DeclareFields(Engine::FieldList& f) {
   f.Add("Voltage", &Node::Voltage);
 }
 
-void Node::Awake() { nodeOriginalPosition = transform().Position(); }
+void Node::Awake() {
+  nodeOriginalPosition = transform().Position();
+  contextMenu = gameObject().GetComponentInChildren<NodeContextMenu>(true);
+  CloseContextMenu();
+}
 
 bool Node::IsTransformator() const {
   return Voltage == Zivur::Voltage::kV04to22 || Voltage == Zivur::Voltage::kV22to110;
@@ -59,6 +64,8 @@ bool Node::IsValidTarget(const Line& line) const {
 }
 
 void Node::Remove() {
+  if (GamePlan* plan = GamePlan::Active(); plan && plan->LineBeingDrawn && plan->LineBeingDrawn->StartPoint() == this)
+    plan->CancelDrawLine();
   while (!connections.empty()) {
     Line* line = connections.back();
     if (line) line->Remove();
@@ -81,6 +88,7 @@ void Node::ReplaceWithNode(Node* node) {
     line->UpdateNodePosition(*node);
   }
   if (Network* network = GamePlan::ActiveNetwork()) network->AddNode(node);
+  if (IsContextMenuOpened()) node->OpenContextMenu();
   Remove();
 }
 

@@ -3,6 +3,7 @@
 // configuration is authored on the node templates; the run-time state is the list of lines
 // that end at it and the supply computed by the network.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,14 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Types.h"
+#include "platform/physics/PhysicsListeners.h"
 
 namespace Game::Zivur {
 
 class Line;
+class NodeContextMenu;
 
-class Node : public Engine::Component {
+class Node : public Engine::Component, public Engine::ColliderPointerListener {
  public:
   // Configuration (authored, never changed by the game).
   std::string Description;                 // text of the node panel
@@ -56,7 +59,30 @@ class Node : public Engine::Component {
   // Back to nodeOriginalPosition, with every line following.
   void ResetToOriginalPosition();
 
+  // Pointer side: a press disables the camera until the release; a drag in MOVE mode moves
+  // a moveable node; a still tap toggles its menu; a release after a drag ends a line.
+  bool moving = false;
+  Engine::Ref<NodeContextMenu> contextMenu;  // the node's own menu, none without one
+  // Selects the working voltage for the given level (when given), then aims the line being
+  // drawn, or starts one from this node when it may carry another line.
+  void DrawLine(std::optional<Zivur::Voltage> voltage = std::nullopt);
+  // Ends the line being drawn at the node under the pointer, at a new joint on free board,
+  // or cancels it.
+  void EndDrawLine();
+  void OpenContextMenu();
+  void CloseContextMenu();
+  void ToggleContextMenu();
+  bool IsContextMenuOpened() const;
+
+  void OnPointerDown() override;
+  void OnPointerDrag() override;
+  void OnPointerUp() override;
+  void OnPointerOver() override;
+  void OnPointerExit() override;
+
   void Awake() override;
+  void Start() override;
+  void Update() override;
   static void DeclareFields(Engine::FieldList& fields);
 
  private:

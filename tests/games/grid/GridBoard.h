@@ -8,7 +8,7 @@
 //   board.Load();
 //
 // The board is the active game plan (of the plan and of the controller), with a game screen
-// next to it. Lines are drawn from the first named node to the second and carry a thin
+// next to it whose toggles start at 22 kV and LINE mode. Lines are drawn from the first named node to the second and carry a thin
 // trigger collider along their length.
 #include <map>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "games/grid/Node.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/Toggle.h"
 
 namespace GridTesting {
 
@@ -60,6 +61,11 @@ class GridBoard {
     plan = Engine::GameObject::Create("Board")->AddComponent<Game::Zivur::GamePlan>();
     plan->unitToKm = unitToKm;
     gui = Engine::GameObject::Create("GUI")->AddComponent<Game::Zivur::GUI>();
+    gui->voltage04kV = AddToggle("0,4 kV", false);
+    gui->voltage22kV = AddToggle("22 kV", true);
+    gui->voltage110kV = AddToggle("110 kV", false);
+    gui->dragModeLine = AddToggle("Line", true);
+    gui->dragModeMove = AddToggle("Move", false);
     Game::Zivur::GamePlan::SetActive(plan);
     Game::Zivur::GameController::Instance().activeGamePlan = plan;
   }
@@ -126,6 +132,12 @@ class GridBoard {
   Game::Zivur::GUI* gui = nullptr;
 
  private:
+  Engine::Toggle* AddToggle(const std::string& name, bool on) {
+    auto* toggle = Engine::GameObject::Create(name, &gui->transform())->AddComponent<Engine::Toggle>();
+    toggle->SetIsOnWithoutNotify(on);
+    return toggle;
+  }
+
   std::map<std::string, Node*> nodes;
   std::map<std::string, Line*> lines;
 };

@@ -2,6 +2,8 @@
 // fits, where the back key goes, and the power-grid wrapper waiting for its boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
@@ -61,9 +63,9 @@ class GameScreenTest : public AppTests::AppContentTest {
     for (auto& child : json["children"]) {
       if (child["name"] != "GameContainer") continue;
       auto& templates = child["components"][0]["gameTemplates"];
-      ASSERT_EQ(templates.size(), 1u);
       templates.push_back({{"template", "Templates/Games/Counting"}});
-      templates.push_back({{"template", "Templates/Games/GameZivur"}});
+      const nlohmann::json zivur = {{"template", "Templates/Games/GameZivur"}};
+      if (std::find(templates.begin(), templates.end(), zivur) == templates.end()) templates.push_back(zivur);
     }
     TestSupport::WriteFile(screen, json.dump());
     const std::string config = dir.File("content/resources/Config/Config.xml");

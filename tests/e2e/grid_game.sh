@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The grid game from the application's start (--scene GameZivur): level 1 solved by a script
+# of pointer and key events, the result logged, typed into the best results and kept in
+# TopScoreData.json; a second run reads it back, and a corrupt file is kept aside.
+set -u
+proud=$1
+content=$2
+here=$(cd "$(dirname "$0")" && pwd)
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+expect() { grep -qF -- "$2" "$1" || fail "missing \"$2\" in: $(cat "$1")"; }
+
+nbsp=$(printf '\xc2\xa0')
+"$proud" --headless --scene GameZivur --seconds 14 --script "$here/grid_level1.script" --content "$content" \
+  --data-dir "$data" 2>"$data/run.log" || fail "exit $?"
+expect "$data/run.log" "Game started: GameZivur"
+expect "$data/run.log" "Level finished: level1; price 6${nbsp}946; time 0:08"
+expect "$data/TopScoreData.json" '{"level1":[{"Name":"petr","ScorePrize":6945.83'
+expect "$data/TopScoreData.json" '"level2":[],"level3":[]}'
+
+# Again: the second result (same price, same time) is kept after the first.
+"$proud" --headless --scene GameZivur --seconds 14 --script "$here/grid_level1.script" --content "$content" \
+  --data-dir "$data" 2>"$data/again.log" || fail "again: exit $?"
+[ "$(grep -o '"Name":"petr"' "$data/TopScoreData.json" | wc -l)" = 2 ] || fail "two records expected: $(cat "$data/TopScoreData.json")"
+
+# A corrupt file: one error line, the file kept aside, the tables start empty and the new result is saved.
+printf '{"level1": [{"Name": 7}]}' >"$data/TopScoreData.json"
+"$proud" --headless --scene GameZivur --seconds 14 --script "$here/grid_level1.script" --content "$content" \
+  --data-dir "$data" 2>"$data/bad.log" || fail "bad: exit $?"
+[ "$(grep -c "TopScoreData.json unusable" "$data/bad.log")" = 1 ] || fail "one error line expected: $(cat "$data/bad.log")"
+expect "$data/TopScoreData.json.bad" '{"level1": [{"Name": 7}]}'
+[ "$(grep -o '"Name":"petr"' "$data/TopScoreData.json" | wc -l)" = 1 ] || fail "a fresh table expected"
+echo "grid game e2e passed"
