@@ -22,10 +22,12 @@
 #include "platform/services/HostingPage.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "stagetools/core/Config.h"
 #include "stagetools/core/Settings.h"
 #include "stagetools/screens/ScreenUtils.h"
 #include "stagetools/ui/popups/PopupManager.h"
 #include "stagetools/utils/NumberFormat.h"
+#include "stagetools/utils/StringUtils.h"
 #include "stagetools/utils/TextCase.h"
 
 namespace Game {
@@ -63,6 +65,13 @@ std::string ReachabilityText(Engine::NetworkReachability r) {
     case Engine::NetworkReachability::ReachableViaCarrierDataNetwork: return "ReachableViaCarrierDataNetwork";
     default: return "ReachableViaLocalAreaNetwork";
   }
+}
+// The game scenes listed in "Config/Config" (names separated by commas).
+bool IsGameScene(const std::string& sceneName) {
+  const std::string list = StageTools::Core::Config::GetString(App::GameScenesKey);
+  for (const std::string& piece : StageTools::Utils::Split(list, ','))
+    if (StageTools::Utils::Trim(piece) == sceneName) return true;
+  return false;
 }
 }  // namespace
 
@@ -143,14 +152,20 @@ void App::Start() {
   }
   if (Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer)
     Engine::HostingPage::Call("appStartedCallback");
-  LoadScene(mainSceneName, false, "");
+  const std::string& startScene = Engine::World::Current().platform().startScene;
+  LoadScene(startScene.empty() ? mainSceneName : startScene, false, "");
 }
 
 void App::Update() {
   const auto p = Engine::Application::Platform();
   const bool backKey = p == Engine::RuntimePlatform::Android || p == Engine::RuntimePlatform::WindowsEditor ||
                        p == Engine::RuntimePlatform::OSXEditor || p == Engine::RuntimePlatform::WindowsPlayer;
-  if (backKey && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) Back();
+  if (backKey && currentSceneName != PuzzleSceneName && Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
+    // The game screen asks its game first; the assembly puzzle handles the key itself.
+    StageTools::Screens::Screen* screen = screenManager ? screenManager->CurrectScreen() : nullptr;
+    if (screen && screen->ScreenName() == GameScreenName) screen->gameObject().SendMessage("BackButtonHandler");
+    else Back();
+  }
   if (obbInstaller && obbInstaller->UsingObb() && obbLoader) obbLoader->SetActive(obbInstaller->Installing());
 }
 
@@ -190,7 +205,9 @@ Engine::Routine App::LoadSceneRoutine(std::string sceneName) {
 
 void App::OpenScreenForScene(const std::string& sceneName) {
   if (!screenManager) return;
-  const std::string screen = sceneName == "PuzzleGame" ? "" : "MainScreen";
+  const std::string screen = sceneName == PuzzleSceneName ? ""
+                             : IsGameScene(sceneName)     ? GameScreenName
+                                                          : "MainScreen";
   screenManager->OpenScreen(std::make_shared<StageTools::Screens::OpenScreenParams>(screen), true, false);
 }
 
@@ -239,11 +256,13 @@ void App::StatsPage(const std::string& page) {
 void App::SetHigQuality() {
   Engine::QualitySettings::SetAntiAliasing(4);
   Engine::QualitySettings::SetMasterTextureLimit(0);
+  Engine::QualitySettings::SetShadowResolution(2048);
 }
 
 void App::SetLowQuality() {
   Engine::QualitySettings::SetAntiAliasing(0);
   Engine::QualitySettings::SetMasterTextureLimit(1);
+  Engine::QualitySettings::SetShadowResolution(1024);
 }
 
 void App::SetCanvasScaleFromDpi() {

@@ -27,6 +27,12 @@ class Preloader;
 
 class App : public Engine::Component {
  public:
+  // The assembly puzzle's scene: no screen, and it handles the back key itself.
+  static inline const std::string PuzzleSceneName = "PuzzleGame";
+  // The screen of the scenes listed under GameScenesKey in "Config/Config".
+  static inline const std::string GameScreenName = "GameScreen";
+  static inline const std::string GameScenesKey = "GameScenes";
+
   // The live App, found by type when none is known; none without the shell.
   static App* Instance();
   static bool Mobile();

@@ -5,6 +5,7 @@
 #include "platform/engine/Platform.h"
 #include "platform/engine/World.h"
 #include "stagetools/core/Config.h"
+#include "stagetools/core/PerWorld.h"
 #include "stagetools/network/RestClient.h"
 
 namespace Game {
@@ -16,12 +17,16 @@ void InternetChecker::DeclareFields(Engine::FieldList& f) { Component::DeclareFi
 namespace {
 bool InBrowser() { return Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer; }
 
-std::string PingUrl() {
-  std::string server = StageTools::Core::Config::GetString("ContentServerUrl");
-  if (!server.empty() && server.back() != '/') server += '/';
+std::string PingUrl(std::string server) {
+  if (server.back() != '/') server += '/';
   return server + InternetChecker::PingFile;
 }
 }  // namespace
+
+bool& InternetChecker::internetAvailable() {
+  static StageTools::Core::PerWorldValue<bool> available(true);
+  return available.Get();
+}
 
 InternetChecker::InternetChecker() = default;
 
@@ -38,8 +43,15 @@ void InternetChecker::StaticCheck() {
 
 void InternetChecker::Start() {
   if (InBrowser()) return;
+  const std::string server = StageTools::Core::Config::GetString("ContentServerUrl");
+  if (server.empty()) {
+    Engine::Log::Warning("InternetChecker: no content server configured; the internet counts as unavailable");
+    internetAvailable() = false;
+    return;
+  }
   using StageTools::Network::RestClient;
-  restClient = std::make_unique<RestClient>(PingUrl(), StageTools::Network::HttpMethod::Get, PingTimeout, PingTimeout);
+  restClient =
+      std::make_unique<RestClient>(PingUrl(server), StageTools::Network::HttpMethod::Get, PingTimeout, PingTimeout);
   restClient->Finished.Add([this](std::int32_t status, const std::string&) { Finished(status); }, this);
   restClient->Failed.Add([this](StageTools::Network::NetworkError) { Failed(); }, this);
   running = false;
@@ -47,20 +59,24 @@ void InternetChecker::Start() {
 }
 
 void InternetChecker::Check() {
-  if (InBrowser() || running || !restClient) return;
+  if (InBrowser() || running) return;
+  if (!restClient) {
+    internetAvailable() = false;  // no content server: nothing to ask
+    return;
+  }
   running = true;
   restClient->Execute();
 }
 
 void InternetChecker::Finished(int statusCode) {
   running = false;
-  internetAvailable = statusCode == 200;
-  Engine::Log::Info(internetAvailable ? "Internet is available!" : "No Internet.");
+  internetAvailable() = statusCode == 200;
+  Engine::Log::Info(internetAvailable() ? "Internet is available!" : "No Internet.");
 }
 
 void InternetChecker::Failed() {
   running = false;
-  internetAvailable = false;
+  internetAvailable() = false;
   Engine::Log::Info("No Internet.");
 }
 

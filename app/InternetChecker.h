@@ -2,7 +2,8 @@
 // Decides on request whether the internet is reachable by fetching "ping.txt" from the
 // content server (the setting "ContentServerUrl" of "Config/Config"); the answer is the
 // class-wide flag internetAvailable. Attached to the App object on desktop platforms; in the
-// browser build it does nothing and the flag stays true.
+// browser build it does nothing and the flag stays true. With no content server configured it
+// warns once at Start() and the flag is false, without any request.
 #include <memory>
 
 #include "platform/engine/Component.h"
@@ -17,14 +18,15 @@ class InternetChecker : public Engine::Component {
  public:
   static constexpr double PingTimeout = 5;
   static inline const char* const PingFile = "ping.txt";
-  static inline bool internetAvailable = true;
+  // One flag per engine world, true at its start.
+  static bool& internetAvailable();
 
   InternetChecker();
   ~InternetChecker() override;
 
   // Check() on the live checker, when there is one.
   static void StaticCheck();
-  // Starts a ping unless one is in flight (or in the browser build).
+  // Starts a ping unless one is in flight (or in the browser build, or with no server).
   void Check();
   bool Running() const { return running; }
 

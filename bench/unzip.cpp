@@ -1,9 +1,11 @@
 // Unpacking an archive of 2,000 files (about 100 MB) with the extraction worker, compared with
-// `unzip -o -q` on the same archive in the same run.
+// `unzip -o -q` on the same archive in the same run: into an empty folder (a first install)
+// and over the files of the previous run (a reinstall, every file replaced).
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,37 +65,51 @@ Workspace& Files() {
   return workspace;
 }
 
-void BM_ZipExtraction(benchmark::State& state) {
-  const fs::path target = Files().root / "ours";
+bool ExtractOnce(const fs::path& target) {
+  StageTools::IO::ZipExtraction extraction;
+  extraction.Start(Files().archive, "", target.string());
+  extraction.Join();
+  return extraction.TakeState().unpackingFinished;
+}
+
+// A first install clears the target before each run; a reinstall finds the files of an
+// earlier run (the first one made before timing starts).
+template <class Run>
+void Install(benchmark::State& state, const fs::path& target, bool reinstall, Run run) {
+  fs::remove_all(target);
+  if (reinstall && !run()) state.SkipWithError("the first install failed");
   for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove_all(target);
-    state.ResumeTiming();
-    StageTools::IO::ZipExtraction extraction;
-    extraction.Start(Files().archive, "", target.string());
-    extraction.Join();
-    if (!extraction.TakeState().unpackingFinished) state.SkipWithError("extraction failed");
+    if (!reinstall) {
+      state.PauseTiming();
+      fs::remove_all(target);
+      state.ResumeTiming();
+    }
+    if (!run()) state.SkipWithError("extraction failed");
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFiles * kFileSize));
 }
 
-void BM_UnzipTool(benchmark::State& state) {
-  const fs::path target = Files().root / "tool";
-  const std::string command = "unzip -o -q " + Files().archive + " -d " + target.string();
-  for (auto _ : state) {
-    state.PauseTiming();
-    fs::remove_all(target);
-    state.ResumeTiming();
-    ProudBench::RunCommand(state, command);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(kFiles * kFileSize));
+void Extract(benchmark::State& state, const fs::path& target, bool reinstall) {
+  Install(state, target, reinstall, [&] { return ExtractOnce(target); });
 }
+
+void Unzip(benchmark::State& state, const fs::path& target, bool reinstall) {
+  const std::string command = "unzip -o -q " + Files().archive + " -d " + target.string();
+  Install(state, target, reinstall, [&] { return std::system(command.c_str()) == 0; });
+}
+
+void BM_ZipExtraction(benchmark::State& state) { Extract(state, Files().root / "ours", false); }
+void BM_UnzipTool(benchmark::State& state) { Unzip(state, Files().root / "tool", false); }
+void BM_ZipReinstall(benchmark::State& state) { Extract(state, Files().root / "ours-again", true); }
+void BM_UnzipToolReinstall(benchmark::State& state) { Unzip(state, Files().root / "tool-again", true); }
 
 BENCHMARK(BM_ZipExtraction)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnzipTool)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZipReinstall)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UnzipToolReinstall)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ProudBench::RunAndCompare(argc, argv, {{"BM_ZipExtraction", "BM_UnzipTool"}});
+  return ProudBench::RunAndCompare(argc, argv, {{"BM_ZipExtraction", "BM_UnzipTool"}, {"BM_ZipReinstall", "BM_UnzipToolReinstall"}});
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "stagetools/core/Locale.h"
+#include "stagetools/core/PerWorld.h"
 
 namespace Game {
 
@@ -38,7 +39,7 @@ void Menu::DeclareFields(Engine::FieldList& f) {
 
 bool NetworkContentUnreachable() {
   if (App::Mobile()) return Engine::Application::InternetReachability() == Engine::NetworkReachability::NotReachable;
-  return !InternetChecker::internetAvailable;
+  return !InternetChecker::internetAvailable();
 }
 
 namespace {
@@ -48,6 +49,11 @@ Canvas3D* TheCanvas3D() {
 }
 float ButtonPitch() { return MenuButton::IconSize + Menu::ButtonsSpacing; }
 }  // namespace
+
+bool& Menu::MenuOpened() {
+  static StageTools::Core::PerWorldValue<bool> opened(false);
+  return opened.Get();
+}
 
 Menu::Menu() {
   OnMessage("SwitchFullscreenButtonHandler", [this](const std::any&) { SwitchFullscreenButtonHandler(); });
@@ -77,7 +83,7 @@ void Menu::Release() {
     contentManager->Release();
     contentManager->Hide();
   }
-  MenuOpened = false;
+  MenuOpened() = false;
   contentMappings.clear();
 }
 
@@ -152,7 +158,7 @@ void Menu::OpenAtIndex(int index) {
     backButton->SetActive(true);
   }
   if (Canvas3D* canvas = TheCanvas3D()) canvas->CaptureMainCamera();
-  MenuOpened = true;
+  MenuOpened() = true;
   MainScreen::HideTitle();
   CancelInvoke();
   opened = true;
@@ -179,7 +185,7 @@ void Menu::Close() {
     contentManager->Hide();
   }
   MainScreen::ShowTitle();
-  MenuOpened = false;
+  MenuOpened() = false;
   opened = false;
   const int from = selectedIndex < 0 ? 0 : selectedIndex;
   if (menuAnimatedContent) menuAnimatedContent->Close(ColumnWidth, -ButtonPitch() * static_cast<float>(from));

@@ -30,8 +30,8 @@ class Menu : public Engine::Component {
   static constexpr float DisplayContentDelay = 1.1f;
   static constexpr float RevealDelay = 0.3f;
   // True while a menu content panel or the phone menu is open; the camera controls ignore
-  // touches meanwhile.
-  static inline bool MenuOpened = false;
+  // touches meanwhile. One flag per engine world.
+  static bool& MenuOpened();
 
   Menu();
   void Init();

@@ -65,7 +65,7 @@ void MenuPhone::Release() {
   gameObject().SetActive(false);
   HideContent();
   if (Canvas3D* canvas = TheCanvas3D()) canvas->ReactivateMainCamera();
-  Menu::MenuOpened = false;
+  Menu::MenuOpened() = false;
   contentMappings.clear();
 }
 
@@ -108,13 +108,13 @@ void MenuPhone::Open() {
   gameObject().SetActive(true);
   opened = true;
   if (menuButton) menuButton->SetActive(false);
-  Menu::MenuOpened = true;
+  Menu::MenuOpened() = true;
 }
 
 void MenuPhone::Close() {
   if (backButton) backButton->SetActive(backButtonVisible);
   HideContent();
-  Menu::MenuOpened = false;
+  Menu::MenuOpened() = false;
   if (menuButton) menuButton->SetActive(true);
   gameObject().SetActive(false);
   opened = false;

@@ -1,54 +1,107 @@
-// A frame of the "Krajina" landscape built from the models, without its screens, rendered at
-// 1280x800 through SDL's offscreen driver on two software-rasteriser threads (Mesa's
-// LP_NUM_THREADS, unless set), waiting for the picture each frame. Goal: under 8 ms.
-// PROUD_BENCH_SCREENSHOT=file.png writes the last picture.
+// A frame of the content's landscape scene ("Krajina") rendered through SDL's offscreen driver
+// (Mesa's software OpenGL) at 1280x800 and 1920x1080, with shadows off (distance 0), at the
+// app's shadow distance (70) and over the whole landscape (400), with the high quality's
+// shadow map (2048 texels) and the low quality's (1024). Each frame waits for the
+// renderer's fence, so the GPU work queued by the frame is counted. Mesa's rasteriser threads
+// come from LP_NUM_THREADS (LP_NUM_THREADS=2 taskset -c 0,1 for a two-core machine). The
+// CPU column is the whole process's (the rasteriser's threads included): on a busy machine it
+// tells more than the real time.
+// Counter "allocations": heap allocations made by the renderer per frame (the scene does not
+// change). PROUD_BENCH_SCREENSHOT_DIR=folder writes each run's last picture there.
+// BM_LandscapeRun: 1,200 frames one after another as the program's frame loop draws them
+// (each Render waits for the previous frame's fence only), reporting the process's peak
+// resident memory: without the fence the driver's queue grows by about 1 MB a frame.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
+#include <memory>
 #include <string>
 
-#include "platform/backends/gl/GlFunctions.h"
-#include "platform/backends/gl/GlRenderer.h"
-#include "platform/backends/sdl/SdlWindow.h"
+#include "AllocationCounter.h"
+#include "OffscreenRenderer.h"
 #include "platform/engine/World.h"
+#include "platform/render/QualitySettings.h"
 
 namespace {
 
-void BM_LandscapeFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("LP_NUM_THREADS", "2", 0);
-  Engine::SdlWindow window;
-  Engine::WindowOptions options;
-  options.width = 1280;
-  options.height = 800;
-  std::string error;
-  if (!window.Open(options, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
-  Engine::GlRenderer renderer;  // needs the window's GL context
-  if (!renderer.Initialise(error)) {
-    state.SkipWithError(("no renderer: " + error).c_str());
-    return;
-  }
-  Engine::PlatformConfig config;
-  config.screenWidth = options.width;
-  config.screenHeight = options.height;
+using namespace Engine;
+
+// A world of the screen's size with the content's landscape loaded; none (the benchmark
+// skipped) when it does not load.
+std::unique_ptr<World> Landscape(benchmark::State& state, int width, int height) {
+  PlatformConfig config;
+  config.screenWidth = width;
+  config.screenHeight = height;
   config.contentDir = PROUD_SOURCE_DIR "/content";
-  Engine::World world(config);
-  if (!world.LoadScene("Krajina")) {
-    state.SkipWithError("the landscape does not load");
-    return;
+  auto world = std::make_unique<World>(config);
+  if (world->LoadScene("Krajina")) return world;
+  state.SkipWithError("the landscape scene does not load");
+  return nullptr;
+}
+
+void BM_Landscape(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const auto shadowDistance = static_cast<float>(state.range(2));
+  SdlWindow window;
+  const auto renderer = BenchSupport::OpenOffscreen(state, window, width, height);
+  if (!renderer) return;
+  const auto landscape = Landscape(state, width, height);
+  if (!landscape) return;
+  World& world = *landscape;
+  QualitySettings::SetShadowDistance(shadowDistance);
+  QualitySettings::SetShadowResolution(static_cast<int>(state.range(3)));
+  for (int i = 0; i < 3; ++i) {
+    world.Step(1.0f / 60.0f);
+    renderer->Render(world, width, height);
   }
-  world.Step(1.0f / 60.0f);
+  renderer->WaitForFrame();
+  long long rendererAllocations = 0;
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);
-    renderer.Render(world, options.width, options.height);
-    Engine::Gl::Finish();
+    const long long before = BenchSupport::HeapAllocations();
+    renderer->Render(world, width, height);
+    rendererAllocations += BenchSupport::HeapAllocations() - before;
+    renderer->WaitForFrame();
   }
-  if (const char* file = std::getenv("PROUD_BENCH_SCREENSHOT")) renderer.WriteScreenshot(file, options.width, options.height);
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(rendererAllocations), benchmark::Counter::kAvgIterations);
+  if (const char* dir = std::getenv("PROUD_BENCH_SCREENSHOT_DIR"))
+    renderer->WriteScreenshot(std::string(dir) + "/landscape_" + std::to_string(width) + "x" + std::to_string(height) +
+                                 "_shadows" + std::to_string(state.range(2)) + "_map" + std::to_string(state.range(3)) +
+                                 ".png",
+                             width, height);
 }
-BENCHMARK(BM_LandscapeFrame)->Unit(benchmark::kMillisecond);
+void LandscapeArguments(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"width", "height", "shadows", "map"});
+  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+    b->Args({width, height, 0, 2048});
+    for (const int distance : {70, 400})
+      for (const int map : {2048, 1024}) b->Args({width, height, distance, map});
+  }
+}
+BENCHMARK(BM_Landscape)->Apply(LandscapeArguments)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_LandscapeRun(benchmark::State& state) {
+  constexpr int kWidth = 1280, kHeight = 800, kFrames = 1200;
+  SdlWindow window;
+  const auto renderer = BenchSupport::OpenOffscreen(state, window, kWidth, kHeight);
+  if (!renderer) return;
+  const auto landscape = Landscape(state, kWidth, kHeight);
+  if (!landscape) return;
+  World& world = *landscape;
+  for (auto _ : state)
+    for (int frame = 0; frame < kFrames; ++frame) {
+      world.Step(1.0f / 60.0f);
+      renderer->Render(world, kWidth, kHeight);
+    }
+  renderer->WaitForFrame();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_LandscapeRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // evaluated and rendered through SDL's offscreen driver (Mesa's software OpenGL), waiting for
 // the picture each frame. The rendered frame's argument is the spheres' segment count: 24
 // (720 triangles each) or 12 (168), which shows what the software rasteriser's triangle
-// throughput costs. PROUD_BENCH_SCREENSHOT=file.png writes the last picture.
+// throughput costs. Counter "allocations": the renderer's heap allocations per frame.
+// PROUD_BENCH_SCREENSHOT=file.png writes the last picture.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,8 +13,8 @@
 #include <string>
 
 #include "platform/backends/gl/GlFunctions.h"
-#include "platform/backends/gl/GlRenderer.h"
-#include "platform/backends/sdl/SdlWindow.h"
+#include "AllocationCounter.h"
+#include "OffscreenRenderer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
@@ -108,32 +109,25 @@ void BM_HeadlessFrame(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
 
 void BM_RenderedFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SdlWindow window;
-  WindowOptions options;
-  options.width = kWidth;
-  options.height = kHeight;
-  std::string error;
-  if (!window.Open(options, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
-  GlRenderer renderer;
-  if (!renderer.Initialise(error)) {
-    state.SkipWithError(("no renderer: " + error).c_str());
-    return;
-  }
+  const auto renderer = BenchSupport::OpenOffscreen(state, window, kWidth, kHeight);
+  if (!renderer) return;
   World world(Screen());
   BuildScene(static_cast<int>(state.range(0)));
   world.Step(1.0f / 60.0f);
-  renderer.Render(world, kWidth, kHeight);
+  renderer->Render(world, kWidth, kHeight);
   Gl::Finish();
+  long long rendererAllocations = 0;
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);
-    renderer.Render(world, kWidth, kHeight);
+    const long long before = BenchSupport::HeapAllocations();
+    renderer->Render(world, kWidth, kHeight);
+    rendererAllocations += BenchSupport::HeapAllocations() - before;
     Gl::Finish();
   }
-  if (const char* file = std::getenv("PROUD_BENCH_SCREENSHOT")) renderer.WriteScreenshot(file, kWidth, kHeight);
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(rendererAllocations), benchmark::Counter::kAvgIterations);
+  if (const char* file = std::getenv("PROUD_BENCH_SCREENSHOT")) renderer->WriteScreenshot(file, kWidth, kHeight);
 }
 BENCHMARK(BM_RenderedFrame)->Arg(24)->Arg(12)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,11 @@
 #include "platform/engine/InputScript.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/engine/Input.h"
+#include "platform/services/Microphone.h"
 
 namespace Engine {
 namespace {
@@ -15,25 +16,72 @@ bool ToNumber(const std::string& text, double& out) {
   return !text.empty() && end && *end == '\0';
 }
 
+// What one argument word must hold.
+enum class Argument { Value, Button, Finger, Key, Flag };
+
 struct EventSpec {
   const char* kind;
   const char* action;  // second word, or null
-  std::size_t minArgs, maxArgs;
-  bool keyArgument;
+  InputScript::Kind event;
+  std::size_t minArgs;
+  std::vector<Argument> arguments;  // the last ones beyond minArgs are optional
 };
 
-const EventSpec kEvents[] = {
-    {"pointer", "down", 2, 3, false}, {"pointer", "up", 2, 3, false}, {"pointer", "move", 2, 2, false},
-    {"touch", "begin", 3, 3, false},  {"touch", "move", 3, 3, false}, {"touch", "end", 3, 3, false},
-    {"touch", "cancel", 3, 3, false}, {"key", nullptr, 1, 1, true},   {"keydown", nullptr, 1, 1, true},
-    {"keyup", nullptr, 1, 1, true},   {"scroll", nullptr, 1, 1, false}, {"accel", nullptr, 3, 3, false},
-    {"keyboard", nullptr, 1, 1, false}, {"quit", nullptr, 0, 0, false},
-};
+const std::vector<EventSpec>& Events() {
+  using A = Argument;
+  using K = InputScript::Kind;
+  static const std::vector<EventSpec> events = {
+      {"pointer", "down", K::PointerDown, 2, {A::Value, A::Value, A::Button}},
+      {"pointer", "up", K::PointerUp, 2, {A::Value, A::Value, A::Button}},
+      {"pointer", "move", K::PointerMove, 2, {A::Value, A::Value}},
+      {"touch", "begin", K::TouchBegin, 3, {A::Finger, A::Value, A::Value}},
+      {"touch", "move", K::TouchMove, 3, {A::Finger, A::Value, A::Value}},
+      {"touch", "end", K::TouchEnd, 3, {A::Finger, A::Value, A::Value}},
+      {"touch", "cancel", K::TouchCancel, 3, {A::Finger, A::Value, A::Value}},
+      {"key", nullptr, K::Key, 1, {A::Key}},
+      {"keydown", nullptr, K::KeyDown, 1, {A::Key}},
+      {"keyup", nullptr, K::KeyUp, 1, {A::Key}},
+      {"scroll", nullptr, K::Scroll, 1, {A::Value}},
+      {"accel", nullptr, K::Accel, 3, {A::Value, A::Value, A::Value}},
+      {"keyboard", nullptr, K::Keyboard, 1, {A::Flag}},
+      {"mic", nullptr, K::Mic, 1, {A::Value}},
+      {"quit", nullptr, K::Quit, 0, {}},
+  };
+  return events;
+}
 
 const EventSpec* FindSpec(const std::vector<std::string>& w) {
-  for (const auto& spec : kEvents)
+  for (const auto& spec : Events())
     if (w[0] == spec.kind && (!spec.action || (w.size() > 1 && w[1] == spec.action))) return &spec;
   return nullptr;
+}
+
+bool WholeNumberIn(double value, int low, int high) {
+  return value >= low && value <= high && value == std::floor(value);
+}
+
+// Empty when the word fits the argument, else why not.
+std::string CheckArgument(Argument kind, const std::string& word, double& value, KeyCode& key) {
+  if (kind == Argument::Key) return ParseKeyCode(word, key) ? "" : "bad argument '" + word + "'";
+  if (!ToNumber(word, value) || !std::isfinite(value)) return "bad argument '" + word + "': expected a finite number";
+  switch (kind) {
+    case Argument::Button:
+      if (!WholeNumberIn(value, 0, static_cast<int>(InputState().buttonDown.size()) - 1))
+        return "bad argument '" + word + "': pointer buttons are 0, 1 and 2";
+      break;
+    case Argument::Finger:
+      if (!WholeNumberIn(value, 0, InputScript::kMaxFingerId))
+        return "bad argument '" + word + "': finger ids are whole numbers from 0 to " +
+               std::to_string(InputScript::kMaxFingerId);
+      break;
+    case Argument::Flag:
+      if (value != 0 && value != 1) return "bad argument '" + word + "': expected 0 or 1";
+      break;
+    default:
+      if (std::fabs(value) > InputScript::kMaxValue) return "bad argument '" + word + "': out of range";
+      break;
+  }
+  return "";
 }
 
 }  // namespace
@@ -44,6 +92,11 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
   std::istringstream lines(text);
   std::string line;
   int number = 0;
+  const auto fail = [&](const std::string& reason) {
+    error = "line " + std::to_string(number) + ": " + reason;
+    events.clear();
+    return false;
+  };
   while (std::getline(lines, line)) {
     ++number;
     const auto hash = line.find('#');
@@ -53,25 +106,20 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty()) continue;
     Event e;
-    if (!ToNumber(w[0], e.time) || e.time < 0) {
-      error = "line " + std::to_string(number) + ": expected a time in seconds";
-      return false;
-    }
-    e.words.assign(w.begin() + 1, w.end());
-    const EventSpec* spec = e.words.empty() ? nullptr : FindSpec(e.words);
+    if (!ToNumber(w[0], e.time) || !std::isfinite(e.time) || e.time < 0 || e.time > kMaxTime)
+      return fail("expected a time in seconds (0 to " + std::to_string(static_cast<int>(kMaxTime)) + ")");
+    w.erase(w.begin());
+    const EventSpec* spec = w.empty() ? nullptr : FindSpec(w);
     const std::size_t first = spec && spec->action ? 2 : 1;
-    const std::size_t given = e.words.size() - std::min(first, e.words.size());
-    if (!spec || given < spec->minArgs || given > spec->maxArgs) {
-      error = "line " + std::to_string(number) + ": unknown event or wrong number of arguments";
-      return false;
-    }
-    for (std::size_t i = first; i < e.words.size(); ++i) {
-      double value;
-      KeyCode key;
-      if (spec->keyArgument ? !ParseKeyCode(e.words[i], key) : !ToNumber(e.words[i], value)) {
-        error = "line " + std::to_string(number) + ": bad argument '" + e.words[i] + "'";
-        return false;
-      }
+    const std::size_t given = w.size() - std::min(first, w.size());
+    if (!spec || given < spec->minArgs || given > spec->arguments.size())
+      return fail("unknown event or wrong number of arguments");
+    e.kind = spec->event;
+    for (std::size_t i = 0; i < given; ++i) {
+      double value = 0;
+      const std::string reason = CheckArgument(spec->arguments[i], w[first + i], value, e.key);
+      if (!reason.empty()) return fail(reason);
+      if (spec->arguments[i] != Argument::Key) e.values.push_back(static_cast<float>(value));
     }
     events.push_back(std::move(e));
   }
@@ -79,38 +127,32 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
   return true;
 }
 
+bool InputScript::UsesMicrophone() const {
+  return std::any_of(events.begin(), events.end(), [](const Event& e) { return e.kind == Kind::Mic; });
+}
+
 bool InputScript::FeedUntil(double time, InputDevice& input) {
   bool quit = false;
   while (next < events.size() && events[next].time <= time + 1e-9) {
-    const auto& w = events[next++].words;
-    const auto num = [&](std::size_t i) { return static_cast<float>(std::strtod(w[i].c_str(), nullptr)); };
-    const std::string& kind = w[0];
-    if (kind == "pointer") {
-      const Vector2 p(num(2), num(3));
-      const int button = w.size() > 4 ? static_cast<int>(num(4)) : 0;
-      if (w[1] == "down") input.PointerDown(button, p);
-      else if (w[1] == "up") input.PointerUp(button, p);
-      else input.PointerMove(p);
-    } else if (kind == "touch") {
-      const int id = static_cast<int>(num(2));
-      const Vector2 p(num(3), num(4));
-      if (w[1] == "begin") input.TouchBegin(id, p);
-      else if (w[1] == "move") input.TouchMove(id, p);
-      else input.TouchEnd(id, p, w[1] == "cancel");
-    } else if (kind == "key" || kind == "keydown" || kind == "keyup") {
-      KeyCode key = KeyCode::None;
-      ParseKeyCode(w[1], key);
-      if (kind == "key") input.KeyPress(key);
-      else if (kind == "keydown") input.KeyDown(key);
-      else input.KeyUp(key);
-    } else if (kind == "scroll") {
-      input.Scroll(num(1));
-    } else if (kind == "accel") {
-      input.SetAcceleration({num(1), num(2), num(3)});
-    } else if (kind == "keyboard") {
-      input.SetKeyboardVisible(num(1) != 0);
-    } else if (kind == "quit") {
-      quit = true;
+    const Event& e = events[next++];
+    const auto& v = e.values;
+    const auto finger = [&] { return static_cast<int>(v[0]); };
+    switch (e.kind) {
+      case Kind::PointerDown: input.PointerDown(v.size() > 2 ? static_cast<int>(v[2]) : 0, {v[0], v[1]}); break;
+      case Kind::PointerUp: input.PointerUp(v.size() > 2 ? static_cast<int>(v[2]) : 0, {v[0], v[1]}); break;
+      case Kind::PointerMove: input.PointerMove({v[0], v[1]}); break;
+      case Kind::TouchBegin: input.TouchBegin(finger(), {v[1], v[2]}); break;
+      case Kind::TouchMove: input.TouchMove(finger(), {v[1], v[2]}); break;
+      case Kind::TouchEnd: input.TouchEnd(finger(), {v[1], v[2]}); break;
+      case Kind::TouchCancel: input.TouchEnd(finger(), {v[1], v[2]}, true); break;
+      case Kind::Key: input.KeyPress(e.key); break;
+      case Kind::KeyDown: input.KeyDown(e.key); break;
+      case Kind::KeyUp: input.KeyUp(e.key); break;
+      case Kind::Scroll: input.Scroll(v[0]); break;
+      case Kind::Accel: input.SetAcceleration({v[0], v[1], v[2]}); break;
+      case Kind::Keyboard: input.SetKeyboardVisible(v[0] != 0); break;
+      case Kind::Mic: Microphone::SetScriptedLevel(v[0]); break;
+      case Kind::Quit: quit = true; break;
     }
   }
   return quit;

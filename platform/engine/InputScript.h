@@ -4,22 +4,36 @@
 #include <string>
 #include <vector>
 
-namespace Engine {
+#include "platform/engine/Input.h"
 
-class InputDevice;
+namespace Engine {
 
 class InputScript {
  public:
+  // The largest finger id a script may name, and the largest time and magnitude of a value.
+  static constexpr int kMaxFingerId = 31;
+  static constexpr double kMaxTime = 86400.0;
+  static constexpr double kMaxValue = 1e6;
+
   // False with "line N: reason" on the first bad line.
   bool Parse(const std::string& text, std::string& error);
   // Feeds every event due up to `time` (seconds); returns true when a quit event came.
   bool FeedUntil(double time, InputDevice& input);
   bool Finished() const { return next >= events.size(); }
+  // The script sets microphone levels ("mic LEVEL").
+  bool UsesMicrophone() const;
+
+  enum class Kind {
+    PointerDown, PointerUp, PointerMove, TouchBegin, TouchMove, TouchEnd, TouchCancel,
+    Key, KeyDown, KeyUp, Scroll, Accel, Keyboard, Mic, Quit,
+  };
 
  private:
   struct Event {
-    double time;
-    std::vector<std::string> words;
+    double time = 0;
+    Kind kind = Kind::Quit;
+    std::vector<float> values;  // the event's numbers in the order written
+    KeyCode key = KeyCode::None;
   };
   std::vector<Event> events;
   std::size_t next = 0;

@@ -42,6 +42,7 @@ struct PlatformConfig {
   std::string contentDir;       // root of the content (resources/, scenes/, data/)
   std::string dataDir;          // persistent data folder
   std::string externalStorage;  // Android external storage root
+  std::string startScene;       // the shell's first content scene instead of its own (runner option)
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   bool fullScreen = false;
   int targetFrameRate = -1;

@@ -1,11 +1,16 @@
 #include "platform/engine/Resources.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
+#include "platform/engine/FileHandle.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/World.h"
@@ -13,6 +18,7 @@
 namespace Engine {
 namespace fs = std::filesystem;
 namespace {
+constexpr int kTemporaryNameAttempts = 100;
 
 std::map<std::string, ResourceStore::TemplateReader>& TemplateFormats() {
   static std::map<std::string, ResourceStore::TemplateReader> formats;
@@ -36,24 +42,33 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+  const auto fail = [error](const std::string& text) {
+    if (error) *error = text;
+    return false;
+  };
   std::error_code ec;
   const fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  const fs::path temp = target.string() + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      if (error) *error = "cannot write " + temp.string();
-      return false;
+  // Created exclusively: whatever already has a temporary name (a link planted there, the
+  // leftover of a crash) is never written through; the next free name is taken instead.
+  std::string temp;
+  FileHandle out;
+  for (int attempt = 0; !out.IsOpen(); ++attempt) {
+    temp = path + ".tmp" + (attempt == 0 ? std::string() : "-" + std::to_string(attempt));
+    out = FileHandle(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!out.IsOpen() && (errno != EEXIST || attempt == kTemporaryNameAttempts - 1)) {
+      return fail("cannot create " + temp + ": " + ErrnoText());
     }
   }
-  fs::rename(temp, target, ec);
-  if (ec) {
-    if (error) *error = ec.message();
-    fs::remove(temp, ec);
-    return false;
+  if (!out.WriteAll(bytes.data(), bytes.size()) || ::fsync(out.Descriptor()) != 0 || !out.Close()) {
+    const std::string reason = ErrnoText();
+    ::unlink(temp.c_str());
+    return fail("cannot write " + temp + ": " + reason);
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const std::string reason = ErrnoText();
+    ::unlink(temp.c_str());
+    return fail("cannot replace " + path + ": " + reason);
   }
   return true;
 }

@@ -49,7 +49,9 @@ class Resources {
 // Whole-file helpers; text reads drop a UTF-8 byte-order mark.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 std::optional<std::string> ReadTextFile(const std::string& path);
-// Writes to a temporary file beside the target, then renames it over the target.
+// Writes to a temporary file beside the target, created exclusively and flushed to disk, then
+// renames it over the target; on any failure the target is unchanged and the temporary file
+// is gone.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
 }  // namespace Engine

@@ -18,6 +18,8 @@ struct RunnerOptions {
   std::string screenshotFile;
   LogLevel logLevel = LogLevel::Info;
   bool dpiGiven = false;  // --dpi was on the command line
+  bool noShell = false;   // --no-shell: the --scene scene is loaded alone
+  std::string micFile;    // --mic-file: raw PCM played in as the microphone
 };
 
 // Parses the arguments (without the program name); false with a one-line error.

@@ -2,7 +2,11 @@
 // The persistent key-value store: string, integer and float values by key. Writes are seen
 // at once; Save() writes the file atomically (temporary file + rename), so a crash never
 // loses the previous state. A corrupt file is logged and moved aside, and the store starts
-// empty.
+// empty. A file that exists but cannot be read (or cannot be moved aside) is logged and left
+// alone: Save() never overwrites it. A value of another kind in the file (a boolean, an
+// array or object, an integer beyond int, a number beyond float) is not readable, is logged
+// once and is written back unchanged until it is set or deleted. A float that is not finite,
+// and a key or text that is not valid UTF-8, are refused by the setters with a warning.
 #include <map>
 #include <string>
 #include <variant>
@@ -27,9 +31,13 @@ class StoredSettingsStore {
 
  private:
   void LoadFile();
+  void ReadValues(const std::string& text);
+  void MoveAside();
   using Value = std::variant<std::string, int, float>;
   std::string file;
   std::map<std::string, Value> values;
+  std::map<std::string, std::string> unreadable;  // key -> the value's JSON text, kept as found
+  bool saveBlocked = false;                        // the file is there but this store can't use it
 };
 
 // The current world's store.

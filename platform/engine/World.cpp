@@ -8,8 +8,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneFile.h"
 #include "platform/engine/StoredSettings.h"
-#include "platform/services/HttpClient.h"
-#include "platform/services/Microphone.h"
 
 namespace Engine {
 namespace {
@@ -27,8 +25,6 @@ World::World(PlatformConfig platformConfig)
   current = this;
   survivingScene = CreateScene("DontDestroyOnLoad");
   CreateScene("Untitled");
-  AddSystem(FramePhase::Services, &HTTPClient::Poll);
-  AddSystem(FramePhase::Services, &Microphone::Pump);
   inputDevice->SetTouchEmulatesMouse(config.kind == RuntimePlatform::Android ||
                                      config.kind == RuntimePlatform::IPhonePlayer);
 }

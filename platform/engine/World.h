@@ -77,6 +77,9 @@ class World {
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // The same into out, keeping its storage.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
   GameObject* Find(std::string_view name) const;  // active objects only
 
   // Registers a system called once per frame in the given phase, in registration order.
@@ -245,11 +248,17 @@ T* World::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
+  FindObjectsOfType(out, includeInactive);
+  return out;
+}
+
+template <class T>
+void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+  out.clear();
   ForEachComponent(includeInactive, [&](Component& c) {
     if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
     return true;
   });
-  return out;
 }
 
 // Shorthands on the current world.

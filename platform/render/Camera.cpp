@@ -73,9 +73,17 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllCameras() {
   std::vector<Camera*> cameras;
-  for (const auto& [created, camera] : World::Current().Subsystem<CameraList>().cameras) cameras.push_back(camera);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  AllCameras(cameras);
   return cameras;
+}
+
+void Camera::AllCameras(std::vector<Camera*>& cameras) {
+  cameras.clear();
+  for (const auto& [created, camera] : World::Current().Subsystem<CameraList>().cameras) cameras.push_back(camera);
+  // By depth, then creation order (a plain sort: a stable one takes a buffer from the heap).
+  std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    return a->depth != b->depth ? a->depth < b->depth : a->serial < b->serial;
+  });
 }
 
 Rect Camera::PixelRect() const {

@@ -37,6 +37,8 @@ class Camera : public Component {
   // Every enabled camera on an active object, by depth (lowest first, drawn first), cameras of
   // equal depth in creation order.
   static std::vector<Camera*> AllCameras();
+  // The same into out, keeping its storage.
+  static void AllCameras(std::vector<Camera*>& out);
 
   bool Orthographic() const { return orthographic; }
   void SetOrthographic(bool value) { orthographic = value; }

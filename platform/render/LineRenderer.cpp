@@ -34,19 +34,27 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
 }
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {
-  if (useWorldSpace) return positions;
-  const Matrix4x4 toWorld = transform().LocalToWorldMatrix();
   std::vector<Vector3> out;
-  out.reserve(positions.size());
-  for (const Vector3& p : positions) out.push_back(Vector3(toWorld * Vector4(p, 1.0f)));
+  WorldPositions(out);
   return out;
 }
 
+void LineRenderer::WorldPositions(std::vector<Vector3>& out) const {
+  out.clear();
+  if (useWorldSpace) {
+    out.insert(out.end(), positions.begin(), positions.end());
+    return;
+  }
+  const Matrix4x4 toWorld = transform().LocalToWorldMatrix();
+  for (const Vector3& p : positions) out.push_back(Vector3(toWorld * Vector4(p, 1.0f)));
+}
+
 Bounds LineRenderer::GetBounds() const {
-  const std::vector<Vector3> points = WorldPositions();
-  if (points.empty()) return Bounds(transform().Position(), Vector3(0.0f));
-  Bounds bounds(points.front(), Vector3(0.0f));
-  for (const Vector3& p : points) bounds.Encapsulate(p);
+  if (positions.empty()) return Bounds(transform().Position(), Vector3(0.0f));
+  const Matrix4x4 toWorld = useWorldSpace ? Matrix4x4(1.0f) : transform().LocalToWorldMatrix();
+  const auto world = [&](const Vector3& p) { return Vector3(toWorld * Vector4(p, 1.0f)); };
+  Bounds bounds(world(positions.front()), Vector3(0.0f));
+  for (const Vector3& p : positions) bounds.Encapsulate(world(p));
   bounds.Expand(std::max(startWidth, endWidth));
   return bounds;
 }

@@ -19,8 +19,9 @@ class LineRenderer : public Renderer {
   void SetPosition(int index, const Vector3& position);
   const std::vector<Vector3>& Positions() const { return positions; }
   void SetPositions(std::vector<Vector3> values) { positions = std::move(values); }
-  // The positions in world space.
+  // The positions in world space (the second form refills out, keeping its storage).
   std::vector<Vector3> WorldPositions() const;
+  void WorldPositions(std::vector<Vector3>& out) const;
 
   bool UseWorldSpace() const { return useWorldSpace; }
   void SetUseWorldSpace(bool value) { useWorldSpace = value; }

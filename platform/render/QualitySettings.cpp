@@ -10,6 +10,7 @@ struct QualitySettingsData {
   int antiAliasing = 0;
   int masterTextureLimit = 0;
   float shadowDistance = 50.0f;
+  int shadowResolution = 2048;
 };
 QualitySettingsData& Current() { return World::Current().Subsystem<QualitySettingsData>(); }
 }  // namespace
@@ -24,5 +25,7 @@ int QualitySettings::MasterTextureLimit() { return Current().masterTextureLimit;
 void QualitySettings::SetMasterTextureLimit(int level) { Current().masterTextureLimit = std::max(0, level); }
 float QualitySettings::ShadowDistance() { return Current().shadowDistance; }
 void QualitySettings::SetShadowDistance(float distance) { Current().shadowDistance = std::max(0.0f, distance); }
+int QualitySettings::ShadowResolution() { return Current().shadowResolution; }
+void QualitySettings::SetShadowResolution(int texels) { Current().shadowResolution = std::clamp(texels, 256, 4096); }
 
 }  // namespace Engine

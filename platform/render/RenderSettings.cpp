@@ -13,6 +13,10 @@ void RenderSettingsData::DeclareFields(FieldListT<RenderSettingsData>& f) {
   f.Add("horizonColor", &RenderSettingsData::horizonColor);
   f.Add("groundColor", &RenderSettingsData::groundColor);
   f.Add("ambientColor", &RenderSettingsData::ambientColor);
+  f.Add("fog", &RenderSettingsData::fog);
+  f.Add("fogColor", &RenderSettingsData::fogColor);
+  f.Add("fogStartDistance", &RenderSettingsData::fogStartDistance);
+  f.Add("fogEndDistance", &RenderSettingsData::fogEndDistance);
   f.Add("customReflection", &RenderSettingsData::customReflection);
 }
 

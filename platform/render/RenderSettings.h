@@ -1,7 +1,9 @@
 #pragma once
 // Scene-wide look of the current world: the sky (a skybox material, or without one a vertical
-// gradient of three colours), the ambient light colour and the reflection texture of shiny
-// materials. Scenes author them with a SceneRenderSettings component; they stay as they are
+// gradient of three colours), the ambient light colour, distance fog (the colour mixed in
+// linearly from fogStartDistance to fully at fogEndDistance from the camera; a fog colour of
+// the horizon colour lets the far ground meet the sky without an edge) and the reflection
+// texture of shiny materials. Scenes author them with a SceneRenderSettings component; they stay as they are
 // until something sets them again (loading a scene does not reset them).
 #include <memory>
 
@@ -18,6 +20,10 @@ struct RenderSettingsData {
   Color horizonColor{0.75f, 0.84f, 0.92f, 1.0f};  // gradient middle
   Color groundColor{0.35f, 0.33f, 0.30f, 1.0f};   // gradient bottom
   Color ambientColor{0.4f, 0.4f, 0.4f, 1.0f};
+  bool fog = false;
+  Color fogColor{0.75f, 0.84f, 0.92f, 1.0f};
+  float fogStartDistance = 0.0f;
+  float fogEndDistance = 300.0f;
   std::shared_ptr<Texture> customReflection;
   static void DeclareFields(FieldListT<RenderSettingsData>& fields);
 };

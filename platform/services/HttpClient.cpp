@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +43,44 @@ std::string Escape(CURL* easy, const std::string& text) {
   std::string result = escaped ? escaped : "";
   curl_free(escaped);
   return result;
+}
+
+// A Content-Length value: digits only (around optional blanks), within 64 bits.
+bool ParseContentLength(const std::string& text, curl_off_t& length) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return false;
+  const std::size_t last = text.find_last_not_of(" \t");
+  length = 0;
+  for (std::size_t i = first; i <= last; ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return false;
+    if (length > (std::numeric_limits<curl_off_t>::max() - (c - '0')) / 10) return false;
+    length = length * 10 + (c - '0');
+  }
+  return true;
+}
+
+// Why a body that curl took as complete is not the body the final response declared; empty
+// when it is. curl reads a length such as "0x5" or "5x" as far as its digits go and ignores
+// one beyond 64 bits, so the declared values are checked here.
+std::string BodyLengthProblem(CURL* easy, HTTPMethods method, long status, std::int64_t received) {
+  if (method == HTTPMethods::Head || status == 204 || status == 304 || status < 200) return {};
+  curl_header* header = nullptr;
+  if (curl_easy_header(easy, "Transfer-Encoding", 0, CURLH_HEADER, -1, &header) == CURLHE_OK) return {};
+  if (curl_easy_header(easy, "Content-Length", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return {};
+  const std::size_t count = header->amount;
+  curl_off_t declared = -1;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (curl_easy_header(easy, "Content-Length", i, CURLH_HEADER, -1, &header) != CURLHE_OK) return {};
+    curl_off_t length = 0;
+    if (!ParseContentLength(header->value, length)) {
+      return std::string("the declared body length \"") + header->value + "\" is not a number";
+    }
+    if (declared >= 0 && length != declared) return "the response declares two different body lengths";
+    declared = length;
+  }
+  if (received == declared) return {};
+  return "the body has " + std::to_string(received) + " bytes instead of the declared " + std::to_string(declared);
 }
 
 }  // namespace
@@ -113,6 +153,11 @@ ClientState& Client() {
   static ClientState client;
   return client;
 }
+
+// Polls the client once a frame in the world that sent a request.
+struct HTTPPolling {
+  explicit HTTPPolling(World& world) { world.AddSystem(FramePhase::Services, &HTTPClient::Poll); }
+};
 
 // Raises what is due for one request; stops as soon as a callback disposed of it.
 void Deliver(ClientState& client, std::uint64_t id) {
@@ -219,10 +264,14 @@ bool HTTPTransfer::Start() {
 
 void HTTPTransfer::End(CURLcode result) {
   Leave();
-  if (result == CURLE_OK) {
+  long code = 0;
+  if (result == CURLE_OK) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+  const std::string lengthProblem = result == CURLE_OK ? BodyLengthProblem(easy, method, code, downloaded) : "";
+  if (!lengthProblem.empty()) {
+    state = HTTPRequestStates::Error;
+    Log::Info(std::string("HTTP ") + MethodName(method) + " " + url + ": " + lengthProblem);
+  } else if (result == CURLE_OK) {
     state = HTTPRequestStates::Finished;
-    long code = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     response.statusCode = static_cast<int>(code);
     hasResponse = code > 0;
     if (fragmentSize > 0) {
@@ -332,6 +381,7 @@ HTTPRequestStates HTTPRequest::State() const { return transfer->state; }
 void HTTPRequest::Send() {
   HTTPTransfer& t = *transfer;
   if (t.state != HTTPRequestStates::Initial) return;
+  if (World* world = World::CurrentOrNull()) world->Subsystem<HTTPPolling>();
   ClientState& client = Client();
   t.id = ++client.lastId;
   client.transfers.emplace(t.id, &t);

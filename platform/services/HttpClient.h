@@ -1,11 +1,13 @@
 #pragma once
-// HTTP client. Requests make progress only inside HTTPClient::Poll(), which the engine calls
-// once per frame on the main thread; every callback is raised from inside Poll(), one at a
+// HTTP client. Requests make progress only inside HTTPClient::Poll(), which the world current
+// at Send() calls once per frame (Services phase) on the main thread; every callback is raised from inside Poll(), one at a
 // time, and never from inside Send() or Abort(). A detached callback is never called again.
 //
 // The client never retries, keeps no response cache and no cookies. TLS uses libcurl's
 // defaults (peer certificate and host name verified). Only http and https are spoken;
-// redirects to them are followed, at most 10 in a row. Main thread only.
+// redirects to them are followed, at most 10 in a row. A body that is not as long as the
+// response declares, or a declared length that is not a number, ends the request in Error.
+// Main thread only.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

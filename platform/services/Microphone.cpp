@@ -3,8 +3,17 @@
 #include <algorithm>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/World.h"
 
 namespace Engine {
+namespace {
+
+// Moves captured samples into the recording once a frame in the world that started it.
+struct MicrophonePump {
+  explicit MicrophonePump(World& world) { world.AddSystem(FramePhase::Services, &Microphone::Pump); }
+};
+
+}  // namespace
 
 AudioClip::AudioClip(int lengthSamples, int clipFrequency, bool looping)
     : data(static_cast<std::size_t>(std::max(1, lengthSamples)), 0.0f), frequency(clipFrequency), loop(looping) {}
@@ -55,6 +64,7 @@ std::shared_ptr<AudioClip> Microphone::Start(const std::string& device, bool loo
     Log::Warning("Microphone couldn't be opened: " + name);
     return nullptr;
   }
+  if (World* world = World::CurrentOrNull()) world->Subsystem<MicrophonePump>();
   auto recording = std::make_unique<Recording>();
   recording->device = name;
   recording->clip = std::make_shared<AudioClip>(lengthSeconds * frequency, frequency, loop);
@@ -74,6 +84,10 @@ bool Microphone::IsRecording(const std::string& device) {
 
 int Microphone::GetPosition(const std::string& device) {
   return IsRecording(device) ? Current()->clip->Position() : 0;
+}
+
+void Microphone::SetScriptedLevel(float level) {
+  if (Backend()) Backend()->SetScriptedLevel(level);
 }
 
 void Microphone::Pump() {

@@ -39,6 +39,8 @@ class MicrophoneBackend {
   virtual bool Open(const std::string& device, int frequency) = 0;
   virtual void Close() = 0;
   virtual void Capture(std::vector<float>& samples) = 0;
+  // The level of a scripted input (headless runs); real devices ignore it.
+  virtual void SetScriptedLevel(float level) {}
 };
 
 class Microphone {
@@ -54,7 +56,10 @@ class Microphone {
 
   // Installed by the runner; tests install their own.
   static void SetBackend(std::unique_ptr<MicrophoneBackend> backend);
-  // Moves captured samples into the recording; the engine calls it once per frame.
+  // Passes a scripted input level to the backend.
+  static void SetScriptedLevel(float level);
+  // Moves captured samples into the recording; the world current at Start() calls it once per
+  // frame (Services phase).
   static void Pump();
 
  private:

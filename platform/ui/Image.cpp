@@ -131,27 +131,28 @@ std::vector<Vector2> RadialPolygon(const RadialFill& fill, float amount, bool cl
 }  // namespace
 
 std::vector<UIVertex> Image::FillPolygon() const {
-  std::vector<Vector2> square{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  if (type == Type::Filled) {
-    if (fillAmount <= 0) return {};
-    switch (fillMethod) {
-      case FillMethod::Horizontal:
-      case FillMethod::Vertical: {
-        const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
-        for (Vector2& p : square)
-          p[axis] = fillOrigin == 1 ? 1.0f - (1.0f - p[axis]) * fillAmount : p[axis] * fillAmount;
-        break;
-      }
-      default:
-        square = RadialPolygon(RadialOf(fillMethod, fillOrigin, fillClockwise), fillAmount, fillClockwise);
-        break;
-    }
-  }
-  const Engine::Rect r = DrawingRect();
   std::vector<UIVertex> out;
-  out.reserve(square.size());
-  for (const Vector2& uv : square) out.push_back({r.Min() + uv * r.Size(), uv});
+  FillPolygon(out);
   return out;
+}
+
+void Image::FillPolygon(std::vector<UIVertex>& out) const {
+  out.clear();
+  const Engine::Rect r = DrawingRect();
+  const auto add = [&](const Vector2& uv) { out.push_back({r.Min() + uv * r.Size(), uv}); };
+  const bool filled = type == Type::Filled;
+  if (filled && fillAmount <= 0) return;
+  if (filled && fillMethod != FillMethod::Horizontal && fillMethod != FillMethod::Vertical) {
+    for (const Vector2& uv : RadialPolygon(RadialOf(fillMethod, fillOrigin, fillClockwise), fillAmount, fillClockwise))
+      add(uv);
+    return;
+  }
+  Vector2 square[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  if (filled) {
+    const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
+    for (Vector2& p : square) p[axis] = fillOrigin == 1 ? 1.0f - (1.0f - p[axis]) * fillAmount : p[axis] * fillAmount;
+  }
+  for (const Vector2& uv : square) add(uv);
 }
 
 }  // namespace Engine

@@ -53,8 +53,9 @@ class Image : public Graphic, public ILayoutElement {
   // Sizes the rectangle to the sprite's pixel size.
   void SetNativeSize();
   // The shape to draw as a triangle fan around its first vertex; empty when nothing is
-  // visible (a fill amount of 0).
+  // visible (a fill amount of 0). The second form refills out, keeping its storage.
   std::vector<UIVertex> FillPolygon() const;
+  void FillPolygon(std::vector<UIVertex>& out) const;
 
   float PreferredWidth() const override;
   float PreferredHeight() const override;

@@ -29,17 +29,25 @@ void Gather(const GameObject& object, const Canvas& owner, std::vector<Graphic*>
 
 std::vector<CanvasDrawList> UIDrawOrder::Collect(World& world) {
   std::vector<CanvasDrawList> lists;
+  Collect(world, lists);
+  return lists;
+}
+
+void UIDrawOrder::Collect(World& world, std::vector<CanvasDrawList>& lists) {
+  std::size_t used = 0;
   for (Canvas* canvas : UIModule::Of(world).Canvases()) {
     if (!canvas->IsActiveAndEnabled() || !StartsOwnList(*canvas)) continue;
-    CanvasDrawList list;
+    if (used == lists.size()) lists.emplace_back();
+    CanvasDrawList& list = lists[used++];
     list.canvas = canvas;
     list.renderOrder = canvas->RenderOrder();
+    list.graphics.clear();
     Gather(canvas->gameObject(), *canvas, list.graphics);
-    lists.push_back(std::move(list));
   }
-  std::stable_sort(lists.begin(), lists.end(),
-                   [](const CanvasDrawList& a, const CanvasDrawList& b) { return a.renderOrder < b.renderOrder; });
-  return lists;
+  lists.resize(used);
+  // A stable insertion sort: few lists, and no buffer from the heap as std::stable_sort takes.
+  for (std::size_t i = 1; i < lists.size(); ++i)
+    for (std::size_t j = i; j > 0 && lists[j - 1].renderOrder > lists[j].renderOrder; --j) std::swap(lists[j - 1], lists[j]);
 }
 
 std::vector<RaycastResult> UIDrawOrder::Raycast(World& world, const Vector2& screenPosition) {

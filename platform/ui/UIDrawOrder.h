@@ -24,6 +24,8 @@ struct CanvasDrawList {
 class UIDrawOrder {
  public:
   static std::vector<CanvasDrawList> Collect(World& world);
+  // The same into lists, keeping the storage of the lists it had.
+  static void Collect(World& world, std::vector<CanvasDrawList>& lists);
   // Every ray-cast target under the screen position, topmost first: live graphics with
   // raycastTarget on screen-space canvases, whose Raycast accepts the point and whose canvas
   // groups block ray casts.

@@ -1,7 +1,9 @@
 #include "stagetools/core/Settings.h"
 
+#include <algorithm>
 #include <map>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/StoredSettings.h"
 #include "stagetools/core/Locale.h"
 #include "stagetools/core/PerWorld.h"
@@ -16,12 +18,37 @@ struct Caches {
 };
 
 const std::string kPrefix = "Settings.";
+const std::string kDefaultLocale = "cs";
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A language code: 2 to 8 letters, optionally '-' or '_' and a region of 2 to 8 letters or
+// 3 digits ("cs", "en-GB", "es_419").
+bool IsLanguageCode(const std::string& code) {
+  const std::size_t separator = code.find_first_of("-_");
+  const std::string language = code.substr(0, separator);
+  if (language.size() < 2 || language.size() > 8 || !std::all_of(language.begin(), language.end(), IsLetter)) {
+    return false;
+  }
+  if (separator == std::string::npos) return true;
+  const std::string region = code.substr(separator + 1);
+  return (region.size() >= 2 && region.size() <= 8 && std::all_of(region.begin(), region.end(), IsLetter)) ||
+         (region.size() == 3 && std::all_of(region.begin(), region.end(), IsDigit));
+}
+
+std::string StoredLocale() {
+  const std::string stored = Engine::StoredSettings::GetString(kPrefix + "Locale", kDefaultLocale);
+  if (IsLanguageCode(stored)) return stored;
+  Engine::Log::Warning("Stored language \"" + stored + "\" is not a language code; using \"" + kDefaultLocale + "\"");
+  return kDefaultLocale;
+}
 
 Caches& Data() {
   static PerWorld<Caches> state;
   if (state.Stale()) {
     Caches& c = state.Reset();
-    c.stringData["Locale"] = Engine::StoredSettings::GetString(kPrefix + "Locale", "cs");
+    c.stringData["Locale"] = StoredLocale();
   }
   return state.Get();
 }
@@ -68,6 +95,10 @@ void Settings::SetBool(const std::string& key, bool value) { SetInt(key, value ?
 std::string Settings::Locale() { return GetString("Locale"); }
 
 void Settings::SetLocale(const std::string& value) {
+  if (!IsLanguageCode(value)) {
+    Engine::Log::Warning("Language \"" + value + "\" is not a language code; the language stays \"" + Locale() + "\"");
+    return;
+  }
   SetString("Locale", value);
   Core::Locale::SetCurrentLocale(value);
 }

@@ -16,7 +16,9 @@ class Settings {
   // True when the integer stored under the key is 1.
   static bool GetBool(const std::string& key);
   static void SetBool(const std::string& key, bool value);
-  // The current language, "cs" when nothing is stored. Setting it also switches the locale.
+  // The current language, "cs" when nothing is stored or the stored value is not a language
+  // code (letters, optionally a region: "en", "en-GB"); it names files. Setting it also
+  // switches the locale; a value that is not a language code is refused with a warning.
   static std::string Locale();
   static void SetLocale(const std::string& value);
   // Writes the stored settings to persistent storage now.

@@ -34,7 +34,7 @@ const char* CheckName(const std::string& name, std::string& relative) {
 }  // namespace
 
 bool ResolveArchiveEntryPath(const std::string& targetDirectory, const Engine::ZipEntry& entry, std::string& fullPath,
-                             std::string& error) {
+                             std::string& error, std::string* relativeOut) {
   std::string relative;
   const char* reason = entry.isSymbolicLink ? "is a symbolic link" : CheckName(entry.name, relative);
   if (reason) {
@@ -42,6 +42,7 @@ bool ResolveArchiveEntryPath(const std::string& targetDirectory, const Engine::Z
     return false;
   }
   fullPath = (std::filesystem::path(targetDirectory) / relative).string();
+  if (relativeOut) *relativeOut = relative;
   return true;
 }
 

@@ -1,29 +1,13 @@
 #include "stagetools/io/ZipExtraction.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <memory>
-#include <system_error>
 
 #include "stagetools/io/ArchiveEntryPath.h"
 
 namespace StageTools::IO {
-namespace {
-
-// Output buffer of a file being written: larger than the copy buffer, fewer system calls.
-constexpr std::size_t kFileBufferSize = 64 * 1024;
-
-std::string ErrnoText() { return std::error_code(errno, std::generic_category()).message(); }
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
 
 void ZipExtraction::Start(const std::string& archivePath, const std::string& password,
                           const std::string& targetDirectory) {
@@ -63,20 +47,18 @@ void ZipExtraction::ExtractZipFile(const std::string& archivePath, const std::st
     const std::int64_t count = archive.EntryCount();
     const auto total =
         static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
+    OutputFolder output(targetDirectory);
+    std::vector<char> buffer(kCopyBufferSize);
     for (std::int64_t i = 0; i < count; ++i) {
       if (stopRequested) return;
       Engine::ZipEntry entry;
       if (!archive.GetEntry(i, entry, error)) return PublishError(error);
       if (entry.isDirectory) continue;
       std::string fullPath;
-      if (!ResolveArchiveEntryPath(targetDirectory, entry, fullPath, error)) return PublishError(error);
-      const std::filesystem::path directory = std::filesystem::path(fullPath).parent_path();
-      std::error_code code;
-      if (!directory.empty() && !std::filesystem::create_directories(directory, code) && code) {
-        return PublishError("Cannot create directory " + directory.string() + ": " + code.message());
-      }
+      std::string relative;
+      if (!ResolveArchiveEntryPath(targetDirectory, entry, fullPath, error, &relative)) return PublishError(error);
       PublishProgress(fullPath, static_cast<std::int32_t>(std::min<std::int64_t>(i + 1, total)), total);
-      if (!ExtractEntry(archive, i, fullPath, error)) return PublishError(error);
+      if (!ExtractEntry(archive, i, output, relative, fullPath, buffer, error)) return PublishError(error);
     }
     if (!stopRequested) PublishFinished();
   } catch (const std::exception& e) {
@@ -84,34 +66,30 @@ void ZipExtraction::ExtractZipFile(const std::string& archivePath, const std::st
   }
 }
 
-bool ZipExtraction::ExtractEntry(Engine::ZipArchive& archive, std::int64_t index, const std::string& fullPath,
+bool ZipExtraction::ExtractEntry(Engine::ZipArchive& archive, std::int64_t index, OutputFolder& output,
+                                 const std::string& relative, const std::string& fullPath, std::vector<char>& buffer,
                                  std::string& error) {
   std::unique_ptr<Engine::ZipEntryReader> reader = archive.OpenEntry(index, error);
   if (!reader) {
     error = "Cannot read " + fullPath + " from the archive: " + error;
     return false;
   }
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(fullPath.c_str(), "wb"));
-  if (!file) {
-    error = "Cannot create file " + fullPath + ": " + ErrnoText();
-    return false;
-  }
-  std::setvbuf(file.get(), nullptr, _IOFBF, kFileBufferSize);
-  char buffer[kCopyBufferSize];
+  Engine::FileHandle file = output.CreateFile(relative, error);
+  if (!file.IsOpen()) return false;
   while (!stopRequested) {
-    const std::int64_t count = reader->Read(buffer, sizeof buffer);
+    const std::int64_t count = reader->Read(buffer.data(), buffer.size());
     if (count < 0) {
       error = "Cannot read " + fullPath + " from the archive: " + reader->Error();
       return false;
     }
     if (count == 0) break;
-    if (std::fwrite(buffer, 1, static_cast<std::size_t>(count), file.get()) != static_cast<std::size_t>(count)) {
-      error = "Cannot write file " + fullPath + ": " + ErrnoText();
+    if (!file.WriteAll(buffer.data(), static_cast<std::size_t>(count))) {
+      error = "Cannot write file " + fullPath + ": " + Engine::ErrnoText();
       return false;
     }
   }
-  if (std::fclose(file.release()) != 0) {
-    error = "Cannot write file " + fullPath + ": " + ErrnoText();
+  if (!file.Close()) {
+    error = "Cannot write file " + fullPath + ": " + Engine::ErrnoText();
     return false;
   }
   return true;

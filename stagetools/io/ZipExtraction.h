@@ -2,16 +2,19 @@
 // Extracts a zip archive into a directory on a worker thread. The worker publishes its
 // progress and its result under a lock; the owning thread reads them with TakeState().
 // Directory entries are skipped (folders are made for the files in them); an existing file
-// is replaced; files the archive does not contain are left alone; nothing written is
-// removed when the extraction fails or stops.
+// is removed and written anew, and nothing is written through a symbolic link inside the
+// target (see OutputFolder); files the archive does not contain are left alone; nothing
+// written is removed when the extraction fails or stops.
 #include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/services/ZipArchive.h"
 #include "stagetools/io/ArchiveUnpacker.h"
+#include "stagetools/io/OutputFolder.h"
 
 namespace StageTools::IO {
 
@@ -28,7 +31,8 @@ struct ZipExtractionState {
 
 class ZipExtraction {
  public:
-  static constexpr std::size_t kCopyBufferSize = 4096;
+  // Bytes read from the archive and written to the file in one step.
+  static constexpr std::size_t kCopyBufferSize = 64 * 1024;
 
   ZipExtraction() = default;
   ~ZipExtraction() { Stop(); }
@@ -49,7 +53,8 @@ class ZipExtraction {
 
  private:
   void ExtractZipFile(const std::string& archivePath, const std::string& password, const std::string& targetDirectory);
-  bool ExtractEntry(Engine::ZipArchive& archive, std::int64_t index, const std::string& fullPath, std::string& error);
+  bool ExtractEntry(Engine::ZipArchive& archive, std::int64_t index, OutputFolder& output, const std::string& relative,
+                    const std::string& fullPath, std::vector<char>& buffer, std::string& error);
   void PublishProgress(const std::string& filePath, std::int32_t fileCurrent, std::int32_t filesTotal);
   void PublishError(const std::string& message);
   void PublishFinished();

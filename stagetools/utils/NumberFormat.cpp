@@ -49,10 +49,36 @@ Digits ShortestDigits(T magnitude, int maxPrecision) {
   return ParseExponentForm(buffer);
 }
 
+// Keeps the first count digits, rounding the rest off half away from zero; a carry can add a
+// digit in front (and raise the scale).
+Digits RoundDigits(Digits number, int count) {
+  if (count < 0 || static_cast<int>(number.digits.size()) <= count) return number;
+  const auto kept = static_cast<std::size_t>(count);
+  const bool roundUp = number.digits[kept] >= '5';
+  number.digits.resize(kept);
+  if (roundUp) {
+    std::size_t i = kept;
+    while (i > 0 && number.digits[i - 1] == '9') number.digits[--i] = '0';
+    if (i == 0) {
+      number.digits.insert(number.digits.begin(), '1');
+      ++number.scale;
+    } else {
+      ++number.digits[i - 1];
+    }
+  }
+  while (!number.digits.empty() && number.digits.back() == '0') number.digits.pop_back();
+  return number;
+}
+
+// The exact decimal expansion of a double has at most 767 significant digits.
+constexpr int kExactDigits = 800;
+
+// precision significant digits, the exact value's halves rounded away from zero (printf's own
+// rounding would take them to even).
 Digits SignificantDigits(double magnitude, int precision) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, magnitude);
-  return ParseExponentForm(buffer);
+  char buffer[kExactDigits + 32];
+  std::snprintf(buffer, sizeof buffer, "%.*e", kExactDigits, magnitude);
+  return RoundDigits(ParseExponentForm(buffer), precision);
 }
 
 std::string GroupThousands(const std::string& digits) {
@@ -67,19 +93,9 @@ std::string GroupThousands(const std::string& digits) {
 // The whole number nearest to 0.d1d2... × 10^scale, halves away from zero, as digits.
 std::string RoundToWhole(const Digits& number) {
   if (number.scale < 0) return "0";
-  std::string whole;
-  for (int i = 0; i < number.scale; ++i) {
-    whole += i < static_cast<int>(number.digits.size()) ? number.digits[static_cast<std::size_t>(i)] : '0';
-  }
-  const bool roundUp = number.scale < static_cast<int>(number.digits.size()) &&
-                       number.digits[static_cast<std::size_t>(number.scale)] >= '5';
-  if (roundUp) {
-    int i = static_cast<int>(whole.size()) - 1;
-    while (i >= 0 && whole[static_cast<std::size_t>(i)] == '9') whole[static_cast<std::size_t>(i--)] = '0';
-    if (i < 0) whole.insert(whole.begin(), '1');
-    else ++whole[static_cast<std::size_t>(i)];
-  }
-  return whole.empty() ? "0" : whole;
+  const Digits whole = RoundDigits(number, number.scale);
+  if (whole.digits.empty()) return "0";
+  return whole.digits + std::string(static_cast<std::size_t>(whole.scale) - whole.digits.size(), '0');
 }
 
 std::string CsGroupedFloating(double value, int precision) {

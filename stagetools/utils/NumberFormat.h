@@ -17,7 +17,8 @@ inline constexpr std::int64_t TicksPerSecond = 10'000'000;
 inline constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
 
 // Czech grouped integer. A float is first reduced to 7 significant digits and a double to
-// 15, as the culture's custom formats do, and then rounded to a whole number half away from
+// 15, as the culture's custom formats do (an exact half of the last kept digit goes away
+// from zero: 1234566.5f gives "1 234 567"), and then rounded to a whole number half away from
 // zero; so 0.49999997f, whose 7 digits read 0.5000000, gives "1". A result of zero has no
 // sign. Not-a-number gives "NaN", the infinities "∞" and "-∞".
 std::string FormatCsGrouped(std::int32_t value);

@@ -41,13 +41,23 @@ class AppContentTest : public TestSupport::EngineTest {
       std::filesystem::copy(source / part, target / part, std::filesystem::copy_options::recursive);
     WriteServerUrl(server.Url("/"));
   }
-  // Points the copied configuration at another server.
-  void WriteServerUrl(const std::string& url) {
-    dir.Write("content/resources/Config/Config.xml",
-              "<Config><ContentServerUrl>" + url + "</ContentServerUrl></Config>");
+  // Points the copied configuration at another server; its other entries stay.
+  void WriteServerUrl(const std::string& url) { WriteConfigEntry("ContentServerUrl", url); }
+  // Sets one entry of the copied "Config/Config".
+  void WriteConfigEntry(const std::string& key, const std::string& value) {
+    const std::string path = dir.File("content/resources/Config/Config.xml");
+    std::string text = TestSupport::ReadFile(path);
+    const std::string open = "<" + key + ">";
+    const auto begin = text.find(open);
+    const auto end = text.find("</" + key + ">");
+    ASSERT_NE(begin, std::string::npos) << key;
+    ASSERT_NE(end, std::string::npos) << key;
+    text.replace(begin + open.size(), end - begin - open.size(), value);
+    TestSupport::WriteFile(path, text);
   }
-  // Starts the application and lets it load its first content scene.
-  void Start(const Device& device) {
+  // Starts the application and lets it run for `settle` seconds (enough to load its first
+  // content scene by default).
+  void Start(const Device& device, float settle = 2) {
     Engine::PlatformConfig config;
     config.kind = device.kind;
     config.screenWidth = device.width;
@@ -55,12 +65,10 @@ class AppContentTest : public TestSupport::EngineTest {
     config.dpi = device.dpi;
     config.androidMetrics.densityDpi = static_cast<int>(device.dpi);
     config.reachability = device.reachability;
+    config.externalStorage = (dir.Path() / "external").string();
     MakeWorld(config);
-    // Class-wide flags start as at program start.
-    Game::InternetChecker::internetAvailable = true;
-    Game::Menu::MenuOpened = false;
     ASSERT_TRUE(world->LoadScene(world->resources().BuildScenes().front()));
-    Seconds(2);
+    Seconds(settle);
   }
   void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
   static Game::App* App() { return Game::App::Instance(); }

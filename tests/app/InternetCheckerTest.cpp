@@ -37,7 +37,6 @@ class InternetCheckerTest : public TestSupport::EngineTest {
     dir.Write("content/resources/Config/Config.xml",
               "<Config><ContentServerUrl>" + serverUrl + "</ContentServerUrl></Config>");
     checker = Engine::GameObject::Create("App")->AddComponent<InternetChecker>();
-    InternetChecker::internetAvailable = true;
   }
   bool Settle() {
     return FramesUntil([this] { return !checker->Running(); });
@@ -65,19 +64,19 @@ TEST_F(InternetCheckerTest, PingsAtStartAndFollowsTheAnswerOfEachCheck) {
   Frames(1);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(pings, 1);
-  EXPECT_TRUE(InternetChecker::internetAvailable);
+  EXPECT_TRUE(InternetChecker::internetAvailable());
   EXPECT_TRUE(log.Contains("Internet is available!"));
 
   status = 404;
   InternetChecker::StaticCheck();
   ASSERT_TRUE(Settle());
-  EXPECT_FALSE(InternetChecker::internetAvailable);
+  EXPECT_FALSE(InternetChecker::internetAvailable());
   EXPECT_TRUE(log.Contains("No Internet."));
 
   status = 200;
   checker->Check();
   ASSERT_TRUE(Settle());
-  EXPECT_TRUE(InternetChecker::internetAvailable);
+  EXPECT_TRUE(InternetChecker::internetAvailable());
   EXPECT_EQ(pings, 3);
 }
 
@@ -104,7 +103,25 @@ TEST_F(InternetCheckerTest, AServerThatDoesNotAnswerMeansNoInternet) {
   Make(Engine::RuntimePlatform::WindowsPlayer, url);
   Frames(1);
   ASSERT_TRUE(Settle());
-  EXPECT_FALSE(InternetChecker::internetAvailable);
+  EXPECT_FALSE(InternetChecker::internetAvailable());
+}
+
+TEST_F(InternetCheckerTest, NoContentServerWarnsOnceAndMeansNoInternet) {
+  Engine::LogCapture log;
+  Make(Engine::RuntimePlatform::WindowsPlayer, "");
+  Frames(1);
+  for (int i = 0; i < 3; ++i) {
+    InternetChecker::internetAvailable() = true;
+    checker->Check();
+    InternetChecker::StaticCheck();
+    Frames(2);
+    EXPECT_FALSE(checker->Running());
+    EXPECT_FALSE(InternetChecker::internetAvailable());
+  }
+  EXPECT_EQ(log.Count("no content server configured"), 1);
+  EXPECT_EQ(log.Lines().size(), 1u) << "nothing else: no invalid address, no request";
+  TestSupport::PumpFor(0.05);
+  EXPECT_EQ(pings, 0);
 }
 
 TEST_F(InternetCheckerTest, TheBrowserBuildNeverPingsAndStaysOnline) {
@@ -116,7 +133,7 @@ TEST_F(InternetCheckerTest, TheBrowserBuildNeverPingsAndStaysOnline) {
   TestSupport::PumpFor(0.05);
   EXPECT_EQ(pings, 0);
   EXPECT_FALSE(checker->Running());
-  EXPECT_TRUE(InternetChecker::internetAvailable);
+  EXPECT_TRUE(InternetChecker::internetAvailable());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(MainScreenTest, TheMainMenuIsAColumnOfButtonsFromTheContentMapping) {
   EXPECT_EQ(Hex(Button(0)->labelImage->GetColor()), "3F6E8C");
   EXPECT_EQ(Hex(Button(5)->labelImage->GetColor()), "B8482E");
   EXPECT_EQ(Hex(Button(0)->labelText->GetColor()), "FFFFFF");
-  EXPECT_FALSE(Menu::MenuOpened);
+  EXPECT_FALSE(Menu::MenuOpened());
 }
 
 TEST_F(MainScreenTest, APressRevealsThePanelAndShowsTheContentAfterOnePointOneSeconds) {
@@ -89,7 +89,7 @@ TEST_F(MainScreenTest, APressRevealsThePanelAndShowsTheContentAfterOnePointOneSe
   LogCapture log;
   Click(2);
   MainScreen* screen = Screen();
-  EXPECT_TRUE(Menu::MenuOpened);
+  EXPECT_TRUE(Menu::MenuOpened());
   EXPECT_TRUE(TheMenu()->Opened());
   EXPECT_TRUE(screen->backButton->ActiveSelf());
   EXPECT_FALSE(screen->sectionTitle->gameObject().ActiveSelf());
@@ -126,11 +126,13 @@ TEST_F(MainScreenTest, APressRevealsThePanelAndShowsTheContentAfterOnePointOneSe
   EXPECT_TRUE(log.Contains("Content Manager URL: pages/VESK_About/about_mobile.html"));
 
   App()->Back();  // closes the panel at once and collapses the reveal
-  EXPECT_FALSE(Menu::MenuOpened);
+  EXPECT_FALSE(Menu::MenuOpened());
   EXPECT_FALSE(TheMenu()->Opened());
   EXPECT_FALSE(Panel()->gameObject().ActiveSelf());
   EXPECT_FALSE(screen->backButton->ActiveSelf());  // back to its earlier state
   EXPECT_TRUE(screen->sectionTitle->gameObject().ActiveSelf());
+  // Closing brings the title back, not the description: that waits for the camera to settle.
+  EXPECT_FALSE(screen->bottomInfoPanel->gameObject().ActiveSelf());
   EXPECT_EQ(Reveal()->AnchoredPosition(), Vector2(273, 0));
   EXPECT_EQ(Reveal()->Size(), Vector2(width, height));
   Frames(19);  // the height phase runs backwards in 0.3 s
@@ -201,8 +203,9 @@ TEST_F(MainScreenTest, FullScreenSurvivesClosingAndOtherEntries) {
   EXPECT_EQ(panel->OffsetMin(), Vector2(0, 0));
   EXPECT_EQ(panel->OffsetMax(), Vector2(0, 0));
   EXPECT_EQ(menu->fullscreenIcon->SpritePath(), "Icons/UI/Minimize");
-  // The content follows the panel, now the whole screen.
-  EXPECT_EQ(Panel()->CurrentContent()->RectTransform()->Size(), Vector2(1056, 660));
+  // The content follows the panel, now the whole screen below the top bar, which keeps the
+  // back button and the logo clear of the content.
+  EXPECT_EQ(Panel()->CurrentContent()->RectTransform()->Size(), Vector2(1056, 660 - 64));
 
   App()->Back();
   EXPECT_TRUE(menu->Fullscreen());
@@ -210,7 +213,7 @@ TEST_F(MainScreenTest, FullScreenSurvivesClosingAndOtherEntries) {
   Click(1);
   Frames(70);
   EXPECT_EQ(panel->Parent(), menu->fullscreenContainer.Get());
-  EXPECT_EQ(Panel()->CurrentContent()->RectTransform()->Size(), Vector2(1056, 660));
+  EXPECT_EQ(Panel()->CurrentContent()->RectTransform()->Size(), Vector2(1056, 660 - 64));
   menu->SetFullscreen(true);  // the same value changes nothing
   menu->SwitchFullscreenButtonHandler();
   EXPECT_EQ(panel->Parent(), menu->RectTransform());
@@ -239,7 +242,7 @@ TEST_F(MainScreenTest, SectionMenusShowTheBackButtonAndAnEmptyIdReleasesTheMenu)
   MainScreen::SetContentId("");
   EXPECT_FALSE(TheMenu()->gameObject().ActiveSelf());
   EXPECT_TRUE(TheMenu()->MenuButtons().empty());
-  EXPECT_FALSE(Menu::MenuOpened);
+  EXPECT_FALSE(Menu::MenuOpened());
   EXPECT_FALSE(Panel()->gameObject().ActiveSelf());
 }
 
@@ -297,7 +300,7 @@ TEST_F(MainScreenTest, VideoOnADesktopFollowsTheLastConnectivityCheck) {
   ASSERT_NE(checker, nullptr);
   // A check at start, and one when the menu was built unless the first was still in flight.
   ASSERT_TRUE(FramesUntil([&] { return pings >= 1 && !checker->Running(); }));
-  EXPECT_FALSE(Game::InternetChecker::internetAvailable);
+  EXPECT_FALSE(Game::InternetChecker::internetAvailable());
   const int before = pings;
   Click(0);
   Frames(70);
@@ -307,7 +310,7 @@ TEST_F(MainScreenTest, VideoOnADesktopFollowsTheLastConnectivityCheck) {
   EXPECT_TRUE(Screen()->popup->gameObject().ActiveSelf());
   EXPECT_TRUE(checker->Running());
   ASSERT_TRUE(FramesUntil([checker] { return !checker->Running(); }));
-  EXPECT_TRUE(Game::InternetChecker::internetAvailable);
+  EXPECT_TRUE(Game::InternetChecker::internetAvailable());
   EXPECT_EQ(pings, before + 1);
 
   LogCapture log;
@@ -322,7 +325,7 @@ TEST_F(MainScreenTest, ADesktopWithoutAnyServerCountsAsOffline) {
   auto* checker = Engine::FindObjectOfType<Game::InternetChecker>();
   ASSERT_NE(checker, nullptr);
   ASSERT_TRUE(FramesUntil([checker] { return !checker->Running(); }));
-  EXPECT_FALSE(Game::InternetChecker::internetAvailable);
+  EXPECT_FALSE(Game::InternetChecker::internetAvailable());
   Click(5);
   EXPECT_TRUE(Screen()->popup->gameObject().ActiveSelf());
   EXPECT_FALSE(TheMenu()->Opened());  // nothing was open
@@ -363,6 +366,41 @@ TEST_F(MainScreenTest, TheNavigationPanelGoesBackSeveralScenes) {
   panel = Screen()->navigationPanel->GetComponent<Game::NavigationPanel>();
   EXPECT_EQ(panel->Scenes(), (std::vector<std::string>{"Krajina"}));
   EXPECT_FALSE(panel->separators[0]->ActiveSelf());
+}
+
+// Back steps through the history one scene at a time: each step loads the scene before it
+// and leaves the rest of the history; with the history empty Back quits.
+TEST_F(MainScreenTest, BackGoesThroughSeveralScenesOneAtATime) {
+  for (const char* name : {"B", "C", "D"})
+    dir.Write(std::string("content/scenes/") + name + ".json",
+              std::string(R"({"objects": [{"name": "In)") + name + R"("}]})");
+  Start(Tablet);
+  for (const char* name : {"B", "C", "D"}) {
+    App()->LoadScene(name, true, "");
+    Seconds(1);
+  }
+  ASSERT_NE(world->Find("InD"), nullptr);
+  const struct {
+    const char* scene;
+    const char* marker;
+    std::vector<std::string> history;
+  } steps[] = {{"C", "InC", {"Krajina", "B"}}, {"B", "InB", {"Krajina"}}, {"Krajina", "Krajina", {}}};
+  for (const auto& step : steps) {
+    App()->Back();
+    EXPECT_EQ(App()->ScenesHistory(), step.history) << step.scene;
+    EXPECT_EQ(App()->CurrentSceneName(), step.scene);
+    Seconds(1);
+    ASSERT_NE(world->ActiveScene(), nullptr);
+    EXPECT_EQ(world->ActiveScene()->name, step.scene);
+    EXPECT_NE(world->Find(step.marker), nullptr) << step.scene;
+    for (const char* gone : {"InB", "InC", "InD"})
+      EXPECT_TRUE(std::string(gone) == step.marker || !world->Find(gone)) << gone << " in " << step.scene;
+    EXPECT_FALSE(world->QuitRequested()) << step.scene;
+  }
+  LogCapture log;
+  App()->Back();
+  EXPECT_TRUE(log.Contains("Quit"));
+  EXPECT_TRUE(world->QuitRequested());
 }
 
 TEST_F(MainScreenTest, InfoTextTitleAndDetailScene) {

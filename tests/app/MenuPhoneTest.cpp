@@ -71,7 +71,7 @@ TEST_F(MenuPhoneTest, BackClosesTheContentFirstThenTheGridThenQuits) {
   PressToggle();
   EXPECT_TRUE(Grid()->Opened());
   EXPECT_TRUE(Grid()->gameObject().ActiveSelf());
-  EXPECT_TRUE(Menu::MenuOpened);
+  EXPECT_TRUE(Menu::MenuOpened());
   EXPECT_FALSE(Toggle()->ActiveSelf());
   EXPECT_TRUE(screen->backButtonPhone->ActiveSelf());
   EXPECT_FALSE(screen->bottomInfoPanel->gameObject().ActiveSelf());
@@ -87,7 +87,7 @@ TEST_F(MenuPhoneTest, BackClosesTheContentFirstThenTheGridThenQuits) {
   EXPECT_EQ(Game::MobileWebView::SharedWebView()->Url(),
             "file:///android_asset/Content/pages/Help/controls.html?phone=1");
   EXPECT_TRUE(Grid()->Opened());  // the grid stays open under the content
-  EXPECT_TRUE(Menu::MenuOpened);
+  EXPECT_TRUE(Menu::MenuOpened());
 
   Game::App::Instance()->Back();
   EXPECT_FALSE(Panel()->gameObject().ActiveSelf());
@@ -96,7 +96,7 @@ TEST_F(MenuPhoneTest, BackClosesTheContentFirstThenTheGridThenQuits) {
   Game::App::Instance()->Back();
   EXPECT_FALSE(Grid()->Opened());
   EXPECT_FALSE(Grid()->gameObject().ActiveSelf());
-  EXPECT_FALSE(Menu::MenuOpened);
+  EXPECT_FALSE(Menu::MenuOpened());
   EXPECT_TRUE(Toggle()->ActiveSelf());
   EXPECT_FALSE(screen->backButtonPhone->ActiveSelf());  // as before the grid opened
   EXPECT_FALSE(world->QuitRequested());

@@ -112,10 +112,12 @@ TEST_F(SmallControlsTest, QualityButtonTogglesHighAndLowQualityOnDesktops) {
   EXPECT_TRUE(button->IsOn());
   EXPECT_EQ(QualitySettings::AntiAliasing(), 4);
   EXPECT_EQ(QualitySettings::MasterTextureLimit(), 0);
+  EXPECT_EQ(QualitySettings::ShadowResolution(), 2048);
   EXPECT_EQ(label->GetColor(), Engine::Color(1, 1, 1, 1));
   button->ClickHandler();
   EXPECT_EQ(QualitySettings::AntiAliasing(), 0);
   EXPECT_EQ(QualitySettings::MasterTextureLimit(), 1);
+  EXPECT_EQ(QualitySettings::ShadowResolution(), 1024);
 
   Device(RuntimePlatform::Android, 2560, 1600, 320);
   auto* mobile = GameObject::Create("Quality");

@@ -27,7 +27,8 @@ class DesktopTest : public EngineTest {
     window.reset();
   }
 
-  // A fresh window (OpenGL 3.3 core, or ES 3.0), renderer and world of the window's size.
+  // A fresh window (OpenGL 3.3 core, or ES 3.0), renderer and world of the window's size. Skips
+  // the test when the machine cannot open one; a test body calling it checks IsSkipped().
   void Open(bool openGlEs) {
     world.reset();
     renderer.reset();
@@ -39,7 +40,10 @@ class DesktopTest : public EngineTest {
     options.height = kHeight;
     options.openGlEs = openGlEs;
     std::string error;
-    ASSERT_TRUE(window->Open(options, error)) << error;
+    // A machine without Mesa's EGL (or another GL driver) has no offscreen window at all.
+    if (!window->Open(options, error))
+      GTEST_SKIP() << "no " << (openGlEs ? "OpenGL ES 3.0" : "OpenGL 3.3") << " window through SDL's offscreen driver: "
+                   << error;
     renderer = std::make_unique<Engine::GlRenderer>();
     ASSERT_TRUE(renderer->Initialise(error)) << error;
     Engine::PlatformConfig config;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "DesktopFixture.h"
 #include "platform/backends/gl/GlFunctions.h"
 #include "platform/engine/GameObject.h"
@@ -42,6 +45,9 @@ TEST_F(GlRendererTest, LitMeshesTakeAmbientAndEveryLight) {
     const char* light;
     int red, green;
   } cases[] = {
+      {R"({"type": "Light", "enabled": false})", 26, 26},                                   // no light at all
+      {R"({"type": "Light"}, {"type": "Light", "intensity": 0.5})", 217, 217},              // 0.5 x (0.2 + 1 + 0.5)
+      {R"({"type": "Light", "intensity": 0.5}, {"type": "Light", "lightType": "Point", "range": 4})", 130, 130},
       {R"({"type": "Light"})", 153, 153},                                                   // 0.5 x (0.2 + 1)
       {R"({"type": "Light", "intensity": 0.5})", 89, 89},                                   // 0.5 x (0.2 + 0.5)
       {R"({"type": "Light", "color": [1, 0, 0, 1]})", 153, 26},                             // green: ambient only
@@ -258,6 +264,129 @@ TEST_F(GlRendererTest, AntiAliasingSmoothsEdges) {
   EXPECT_GT(partial(), 50);
 }
 
+// Seen from above: a unit cube on a grey plane, the sun 60 degrees up in the south, so that
+// the cube's shadow falls 0.58 units north of it (up on the screen: 20 pixels per unit, the
+// cube's north face at y = 70).
+constexpr const char* kShadowScene = R"({"name": "Camera", "transform": {"position": [0, 10, 0], "rotation": [90, 0, 0]},
+    "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 3, "clearFlags": "SolidColor"}]},
+  {"name": "Ambient", "components": [{"type": "SceneRenderSettings", "settings": {"ambientColor": [0.2, 0.2, 0.2, 1]}}]},
+  {"name": "Sun", "transform": {"rotation": [60, 0, 0]}, "components": [{"type": "Light", "shadows": true}]},
+  {"name": "Ground", "components": [{"type": "MeshFilter", "mesh": {"primitive": "plane", "size": [10, 10]}},
+    {"type": "MeshRenderer", "materials": [{"shader": "Lit", "color": [0.5, 0.5, 0.5, 1]}]}]},
+  {"name": "Cube", "transform": {"position": [0, 0.5, 0]}, "components": [{"type": "MeshFilter", "mesh": {"primitive": "box"}},
+    {"type": "MeshRenderer", "materials": [{"shader": "Lit", "color": [1, 0, 0, 1]}]}]})";
+
+TEST_F(GlRendererTest, TheMainLightCastsShadowsWithinTheShadowDistance) {
+  Scene(kShadowScene);
+  const auto shadowed = [this] { return Pixel(80, 75).r; };  // just north of the cube
+  const auto lit = [this] { return Pixel(80, 100).r; };      // open ground
+  Draw();
+  const int sunlit = static_cast<int>(std::lround(255 * 0.5 * (0.2 + std::sin(glm::radians(60.0)))));
+  EXPECT_NEAR(lit(), sunlit, 2);
+  EXPECT_NEAR(shadowed(), 26, 3);        // ambient only
+  EXPECT_NEAR(Pixel(80, 40).r, sunlit, 2);  // south of the cube: no shadow
+  EXPECT_NEAR(Pixel(80, 88).r, sunlit, 2);  // beyond the shadow's end
+  // The edge is soft: some pixel between the shadow and the light is neither.
+  bool between = false;
+  for (int y = 76; y < 88; ++y) between = between || (Pixel(80, y).r > 30 && Pixel(80, y).r < sunlit - 5);
+  EXPECT_TRUE(between);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"shadow distance 0", [] { QualitySettings::SetShadowDistance(0); }},
+      {"ground not receiving", [this] { world->Find("Ground")->GetComponent<MeshRenderer>()->SetReceiveShadows(false); }},
+      {"cube not casting", [this] { world->Find("Cube")->GetComponent<MeshRenderer>()->SetCastShadows(false); }},
+      {"light without shadows", [this] { world->Find("Sun")->GetComponent<Light>()->SetShadows(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene(kShadowScene);
+    QualitySettings::SetShadowDistance(50);
+    c.change();
+    Draw();
+    EXPECT_NEAR(shadowed(), sunlit, 2);
+  }
+}
+
+TEST_F(GlRendererTest, ShadowsFadeOutTowardsTheShadowDistanceAndFollowTheMapSize) {
+  Scene(kShadowScene);
+  // The camera is 9.5 units above the ground's shadow: past the distance, no shadow.
+  QualitySettings::SetShadowDistance(9.0f);
+  Draw();
+  EXPECT_GT(Pixel(80, 75).r, 100);
+  QualitySettings::SetShadowDistance(50.0f);
+  for (const int size : {1024, 2048}) {
+    QualitySettings::SetShadowResolution(size);
+    Draw();
+    EXPECT_NEAR(Pixel(80, 75).r, 26, 3) << size;
+  }
+}
+
+TEST_F(GlRendererTest, FogMixesFarObjectsIntoTheFogColour) {
+  Scene(R"({"name": "Camera", "components": [{"type": "Camera", "clearFlags": "SolidColor"}]},
+           {"name": "Fog", "components": [{"type": "SceneRenderSettings", "settings": {"fog": true,
+             "fogColor": [0, 1, 0, 1], "fogStartDistance": 10, "fogEndDistance": 110}}]},
+           {"name": "Near", "transform": {"position": [-1.5, 0, 5]}, "components": [{"type": "MeshFilter", "mesh": {"primitive": "quad"}},
+             {"type": "MeshRenderer", "materials": [{"shader": "Unlit", "color": [1, 0, 0, 1]}]}]},
+           {"name": "Far", "transform": {"position": [20, 0, 100], "scale": [10, 10, 1]}, "components": [
+             {"type": "MeshFilter", "mesh": {"primitive": "quad"}},
+             {"type": "MeshRenderer", "materials": [{"shader": "Lit", "color": [1, 0, 0, 1]}]}]},
+           {"name": "Sun", "transform": {"rotation": [0, 180, 0]}, "components": [{"type": "Light"}]},
+           {"name": "Wire", "components": [{"type": "LineRenderer", "positions": [[-10, -20, 100], [10, -20, 100]],
+             "startWidth": 3, "endWidth": 3, "startColor": [1, 0, 0, 1], "endColor": [1, 0, 0, 1]}]})");
+  world->Find("Far")->GetComponent<MeshRenderer>()->SharedMaterial()->shader = ShaderKind::Unlit;
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(49, 60), {255, 0, 0, 255}));  // nearer than the fog's start
+  const double fog = (std::sqrt(20.0 * 20.0 + 100.0 * 100.0) - 10.0) / 100.0;
+  const auto red = static_cast<std::uint8_t>(std::lround(255 * (1 - fog)));
+  const auto green = static_cast<std::uint8_t>(std::lround(255 * fog));
+  EXPECT_TRUE(ColorNear(Pixel(101, 60), {red, green, 0, 255}, 4));
+  EXPECT_TRUE(ColorNear(Pixel(80, 39), {red, green, 0, 255}, 4));  // the wire at the same distance
+  // Lit meshes take the same fog.
+  world->Find("Far")->GetComponent<MeshRenderer>()->SharedMaterial()->shader = ShaderKind::Lit;
+  Draw();
+  EXPECT_GT(Pixel(101, 60).g, 200);
+  EXPECT_LT(Pixel(101, 60).r, 30);
+}
+
+TEST_F(GlRendererTest, LinesThinnerThanAPixelStayOnePixelWideAndFade) {
+  Scene(std::string(kOrthoCamera) + R"(, {"name": "Wire", "components": [{"type": "LineRenderer",
+             "positions": [[-1, 0.01, 0], [1, 0.01, 0]], "startWidth": 0.005, "endWidth": 0.005}]})");
+  world->Find("Camera")->GetComponent<Camera>()->SetBackgroundColor(Color::Black());
+  Draw();
+  // 0.005 units are 0.3 pixels: one pixel at 30 % coverage.
+  int touched = 0, brightest = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    touched += Pixel(80, y).r > 0;
+    brightest = std::max(brightest, static_cast<int>(Pixel(80, y).r));
+  }
+  EXPECT_GE(touched, 1);
+  EXPECT_LE(touched, 2);
+  EXPECT_NEAR(brightest, 77, 12);
+}
+
+TEST_F(GlRendererTest, ShaderVariantsAreBuiltOnceForWhatTheSceneUses) {
+  Scene(std::string(kOrthoCamera) + R"(, {"name": "Sun", "components": [{"type": "Light"}]},)" +
+        Box("Grey", "[0, 0, 0]", R"({"shader": "Lit", "color": [0.5, 0.5, 0.5, 1]})"));
+  Draw();
+  const std::size_t built = renderer->Scene().VariantCount();
+  Draw();
+  EXPECT_EQ(renderer->Scene().VariantCount(), built);  // the same scene again: nothing new
+  const Color32 lit = Pixel(80, 60);
+  // A second light of another kind makes a variant of its own, and so does a texture.
+  GameObject::Create("Lamp")->AddComponent<Light>()->SetType(LightType::Point);
+  Draw();
+  EXPECT_EQ(renderer->Scene().VariantCount(), built + 1);
+  auto picture = std::make_shared<Texture2D>();
+  ASSERT_TRUE(picture->LoadImage(Png(1, 1, {255, 255, 255, 255})));
+  world->Find("Grey")->GetComponent<MeshRenderer>()->SharedMaterial()->mainTexture = picture;
+  Draw();
+  EXPECT_EQ(renderer->Scene().VariantCount(), built + 2);
+  EXPECT_TRUE(ColorNear(Pixel(80, 60), lit));  // a white texture and a lamp at the box's centre change nothing
+}
+
 TEST_F(GlRendererTest, OpenGlEsContextDrawsTheSamePicture) {
   const auto drawScene = [this] {
     Scene(R"({"name": "Camera", "transform": {"position": [0, 1, -4], "rotation": [10, 0, 0]}, "components": [{"type": "Camera"}]},
@@ -274,6 +403,7 @@ TEST_F(GlRendererTest, OpenGlEsContextDrawsTheSamePicture) {
   ASSERT_FALSE(Gl::IsEs());
   const std::vector<Color32> core = pixels;
   Open(true);
+  if (IsSkipped()) return;
   ASSERT_TRUE(Gl::IsEs());
   drawScene();
   int different = 0;

@@ -11,6 +11,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/ContentFonts.h"
 
 using namespace Engine;
 using TestSupport::ColorNear;
@@ -39,6 +40,11 @@ std::string ImageOf(const std::string& color) { return R"({"type": "Image", "col
 
 class GlUiRendererTest : public TestSupport::DesktopTest {
  protected:
+  void SetUp() override {
+    DesktopTest::SetUp();
+    TestSupport::CopyContentFonts(dir);
+  }
+
   // The box around the pixels of the region whose red channel is above half.
   Rect Ink(int x0, int y0, int x1, int y1) const {
     int minX = x1, minY = y1, maxX = x0 - 1, maxY = y0 - 1;

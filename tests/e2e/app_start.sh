@@ -21,8 +21,7 @@ done
 expect "$data/windows.log" "DPI: 96; Platform: desktop; Default Platform DPI: 96; Scale: 1"
 
 rm -f "$data/settings.json"
-printf '2.0 key Escape\n' >"$data/escape.script"
-"$proud" --headless --seconds 10 --script "$data/escape.script" --content "$content" --data-dir "$data" \
+"$proud" --headless --seconds 10 --script "$(dirname "$0")/escape.script" --content "$content" --data-dir "$data" \
   2>"$data/escape.log" || fail "escape: exit $?"
 expect "$data/escape.log" "Quit"
 expect "$data/escape.log" "Stopped after 120 frames"

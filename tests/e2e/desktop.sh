@@ -21,4 +21,15 @@ SDL_VIDEODRIVER=offscreen "$proud" --seconds 0.25 --screenshot "$data/nested/tim
   --content "$content" --data-dir "$data" 2>"$data/log" || fail "seconds: exit $?"
 grep -q "Stopped after 15 frames" "$data/log" || fail "seconds: $(cat "$data/log")"
 [ "$(png_size "$data/nested/timed.png")" = "1280x800" ] || fail "default size $(png_size "$data/nested/timed.png")"
+# A mobile kind's window keeps the size given: the application's full-screen request on a
+# phone leaves it alone. --fullscreen covers the display (1024x768 under the offscreen driver).
+SDL_VIDEODRIVER=offscreen "$proud" --frames 5 --platform android --screen 360x640 --dpi 480 \
+  --screenshot "$data/phone.png" --content "$content" --data-dir "$data" 2>"$data/log" || fail "phone: exit $?"
+[ "$(png_size "$data/phone.png")" = "360x640" ] || fail "phone size $(png_size "$data/phone.png")"
+SDL_VIDEODRIVER=offscreen "$proud" --frames 5 --fullscreen --screen 320x200 --screenshot "$data/full.png" \
+  --content "$content" --data-dir "$data" 2>"$data/log" || fail "fullscreen: exit $?"
+[ "$(png_size "$data/full.png")" = "1024x768" ] || fail "fullscreen size $(png_size "$data/full.png")"
+
+"$proud" --frames 5 --screenshot "$data" --content "$content" 2>"$data/err"
+[ $? -eq 2 ] && [ "$(wc -l <"$data/err")" -eq 1 ] || fail "screenshot folder: $(cat "$data/err")"
 echo "desktop e2e passed"

@@ -11,19 +11,14 @@ expect() { grep -qF -- "$2" "$1" || fail "missing \"$2\" in: $(cat "$1")"; }
 line_of() { grep -nF -- "$2" "$1" | head -1 | cut -d: -f1; }
 tablet=(--headless --platform android --screen 2560x1600 --dpi 320 --content "$content" --data-dir "$data")
 
-# The first button's icon: 48 x 48 units at the top left of the menu, which starts 64 units
-# below the top; a unit is 320 / 132 pixels, y counts from the bottom.
-press='2.0 touch begin 0 58 1387
-2.05 touch end 0 58 1387'
-
-printf '%s\n3.1 quit\n' "$press" >"$data/early.script"
+script=$(dirname "$0")/tablet-menu.script
+{ grep '^[0-9.]* *touch ' "$script"; echo '3.1 quit'; } >"$data/early.script"
 "$proud" "${tablet[@]}" --seconds 10 --script "$data/early.script" 2>"$data/early.log" || fail "early: exit $?"
 expect "$data/early.log" "Content ID: MainMenu"
 expect "$data/early.log" "Menu content opened: About"
 grep -qF "Content Manager URL" "$data/early.log" && fail "the page came before 1.1 s: $(cat "$data/early.log")"
 
-printf '%s\n4.0 key Escape\n5.5 key Escape\n' "$press" >"$data/menu.script"
-"$proud" "${tablet[@]}" --seconds 10 --script "$data/menu.script" 2>"$data/menu.log" || fail "menu: exit $?"
+"$proud" "${tablet[@]}" --seconds 10 --script "$script" 2>"$data/menu.log" || fail "menu: exit $?"
 for line in "Menu content opened: About" "Content Manager URL: pages/About/about_mobile.html" "Menu content closed" \
   "Quit" "Stopped after 330 frames"; do
   expect "$data/menu.log" "$line"

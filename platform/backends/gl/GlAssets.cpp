@@ -73,6 +73,7 @@ std::unique_ptr<GlMeshBuffers> Upload(const Mesh& source) {
     data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
   }
   auto buffers = std::make_unique<GlMeshBuffers>();
+  buffers->vertexColors = !mesh->colors.empty();
   Gl::BindVertexArray(buffers->vertexArray);
   Gl::BindBuffer(GL_ARRAY_BUFFER, buffers->vertexBuffer);
   Gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);

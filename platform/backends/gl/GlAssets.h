@@ -27,6 +27,7 @@ struct GlMeshBuffers {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
+  bool vertexColors = false;  // the mesh has its own colours (else all are white)
 };
 
 struct GlTexture {

@@ -30,6 +30,11 @@ bool Load(Loader loader);
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                                      \
   X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                                      \
   X(PFNGLFINISHPROC, Finish)                                                \
+  X(PFNGLFLUSHPROC, Flush)                                                  \
+  X(PFNGLFENCESYNCPROC, FenceSync)                                          \
+  X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                                \
+  X(PFNGLDELETESYNCPROC, DeleteSync)                                        \
+  X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                                  \
   X(PFNGLGENBUFFERSPROC, GenBuffers)                                        \
   X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                                  \
   X(PFNGLBINDBUFFERPROC, BindBuffer)                                        \
@@ -58,6 +63,7 @@ bool Load(Loader loader);
   X(PFNGLUSEPROGRAMPROC, UseProgram)                                        \
   X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                        \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                                          \
+  X(PFNGLUNIFORM2FPROC, Uniform2f)                                          \
   X(PFNGLUNIFORM1FVPROC, Uniform1fv)                                        \
   X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                        \
   X(PFNGLUNIFORM4FVPROC, Uniform4fv)                                        \

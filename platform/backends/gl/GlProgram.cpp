@@ -8,8 +8,8 @@ namespace {
 constexpr const char* kCoreVersion = "#version 330 core\n";
 constexpr const char* kEsVersion = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 
-GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
-  const std::string text = ShaderSourceForContext(source);
+GLuint Compile(GLenum kind, const std::string& source, const std::string& defines, std::string& error) {
+  const std::string text = ShaderSourceForContext(source, defines);
   const char* data = text.c_str();
   const GLuint shader = Gl::CreateShader(kind);
   Gl::ShaderSource(shader, 1, &data, nullptr);
@@ -28,10 +28,10 @@ GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
 
 }  // namespace
 
-std::string ShaderSourceForContext(const std::string& source) {
+std::string ShaderSourceForContext(const std::string& source, const std::string& defines) {
   const std::string core = kCoreVersion;
-  if (!Gl::IsEs() || source.compare(0, core.size(), core) != 0) return source;
-  return kEsVersion + source.substr(core.size());
+  if (source.compare(0, core.size(), core) != 0) return source;
+  return (Gl::IsEs() ? kEsVersion : kCoreVersion) + defines + source.substr(core.size());
 }
 
 GlProgram::~GlProgram() {
@@ -39,10 +39,11 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(const std::string& vertexSource, const std::string& fragmentSource,
-                      std::initializer_list<const char*> attributes, std::string& error) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, error);
+                      std::initializer_list<const char*> attributes, std::string& error,
+                      const std::string& defines) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource, defines, error);
   if (!vertex) return false;
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines, error);
   if (!fragment) {
     Gl::DeleteShader(vertex);
     return false;

@@ -15,7 +15,22 @@
 
 namespace Engine {
 
+namespace {
+constexpr GLuint64 kFrameWaitNanoseconds = 1000000000;
+}  // namespace
+
 GlRenderer::GlRenderer() : scene(assets, spriteProgram, sprites), ui(assets, spriteProgram, sprites) {}
+
+GlRenderer::~GlRenderer() {
+  if (frameDone) Gl::DeleteSync(frameDone);
+}
+
+void GlRenderer::WaitForFrame() {
+  if (!frameDone) return;
+  Gl::ClientWaitSync(frameDone, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNanoseconds);
+  Gl::DeleteSync(frameDone);
+  frameDone = nullptr;
+}
 
 bool GlRenderer::Initialise(std::string& error) {
   if (!spriteProgram.Build(error) || !scene.Initialise(error)) return false;
@@ -47,6 +62,7 @@ GLuint GlRenderer::ScreenFramebuffer(int width, int height) {
 }
 
 void GlRenderer::Render(World& world, int width, int height) {
+  WaitForFrame();
   assets.Sweep();
   Gl::FrontFace(GL_CW);
   Gl::CullFace(GL_BACK);
@@ -56,13 +72,19 @@ void GlRenderer::Render(World& world, int width, int height) {
   Gl::BindFramebuffer(GL_FRAMEBUFFER, screen);
   Gl::Disable(GL_SCISSOR_TEST);
   Gl::Viewport(0, 0, width, height);
+  Camera::AllCameras(cameras);
+  // One depth clear per camera: the screen's own is left to a first camera that clears the
+  // depth of the whole screen itself.
+  const auto first = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
+  const bool firstClearsDepth =
+      first != cameras.end() && (*first)->ClearFlags() != CameraClearFlags::Nothing &&
+      (*first)->PixelRect() == Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
   Gl::DepthMask(GL_TRUE);
   Gl::ClearColor(0, 0, 0, 1);
-  Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Gl::Clear(GL_COLOR_BUFFER_BIT | (firstClearsDepth ? 0 : GL_DEPTH_BUFFER_BIT));
 
   scene.BeginFrame(world);
   ui.BeginFrame(world);
-  const std::vector<Camera*> cameras = Camera::AllCameras();
   // Textures first, so that the screen's cameras show this frame's pictures.
   for (Camera* camera : cameras)
     if (camera->TargetTexture()) RenderCamera(*camera, screen);
@@ -79,6 +101,10 @@ void GlRenderer::Render(World& world, int width, int height) {
     Gl::BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   }
   Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+#ifndef __EMSCRIPTEN__
+  frameDone = Gl::FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  Gl::Flush();
+#endif
 }
 
 void GlRenderer::RenderCamera(Camera& camera, GLuint screen) {

@@ -1,10 +1,10 @@
 #include "platform/backends/gl/GlSceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/backends/gl/GlShaderSources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
@@ -20,6 +20,10 @@
 namespace Engine {
 namespace {
 
+constexpr int kShadowUnit = 1;
+// Shadows fade out over the last part of the shadow distance.
+constexpr float kShadowFadeStart = 0.8f;
+
 std::shared_ptr<Material> MakeMaterial(ShaderKind kind) {
   auto material = std::make_shared<Material>();
   material->shader = kind;
@@ -31,13 +35,32 @@ void SetColor(GLint location, const Color& c) {
   Gl::Uniform4fv(location, 1, values);
 }
 
+void SetRgb(GLint location, const Color& c) {
+  const float values[3] = {c.r, c.g, c.b};
+  Gl::Uniform3fv(location, 1, values);
+}
+
+void Store(float* to, std::size_t index, const Vector3& v) {
+  to[3 * index] = v.x;
+  to[3 * index + 1] = v.y;
+  to[3 * index + 2] = v.z;
+}
+
+// 1 / the distance over which the fog thickens.
+float FogScale(const RenderSettingsData& settings) {
+  return 1.0f / std::max(settings.fogEndDistance - settings.fogStartDistance, 1e-3f);
+}
+
 bool OnMask(const Component& component, const Camera& camera) {
   return (camera.CullingMask() & (1 << component.gameObject().Layer())) != 0;
 }
 
 ViewPoint ViewOf(const Camera& camera) {
   const Transform& t = camera.transform();
-  return {t.Position(), t.Forward(), t.Right(), t.Up(), camera.Orthographic()};
+  const float height = std::max(camera.PixelRect().Height(), 1.0f);
+  const float pixel = camera.Orthographic() ? 2.0f * camera.OrthographicSize() / height
+                                            : 2.0f * std::tan(glm::radians(camera.FieldOfView()) * 0.5f) / height;
+  return {t.Position(), t.Forward(), t.Right(), t.Up(), camera.Orthographic(), pixel};
 }
 
 }  // namespace
@@ -57,18 +80,28 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 bool GlSceneRenderer::Initialise(std::string& error) {
   using namespace GlShaderSources;
-  if (!meshProgram.Build(kMeshVertex, kMeshFragment, {"aPosition", "aNormal", "aUv", "aColor"}, error) ||
-      !skyProgram.Build(kSkyVertex, kSkyFragment, {}, error))
+  if (!skyGradientProgram.Build(kSkyVertex, kSkyFragment, {}, error, "#define TEXTURED 0\n#define FOG 0\n") ||
+      !skyFoggedProgram.Build(kSkyVertex, kSkyFragment, {}, error, "#define TEXTURED 0\n#define FOG 1\n") ||
+      !skyTexturedProgram.Build(kSkyVertex, kSkyFragment, {}, error, "#define TEXTURED 1\n#define FOG 0\n") ||
+      !shadowMap.Initialise(error))
     return false;
-  const auto& m = meshProgram;
-  mesh = {m.Uniform("uModel"),      m.Uniform("uNormalMatrix"), m.Uniform("uViewProjection"),
-          m.Uniform("uColor"),      m.Uniform("uTexture"),      m.Uniform("uLit"),
-          m.Uniform("uOpaque"),     m.Uniform("uAmbient"),      m.Uniform("uLightCount"),
-          m.Uniform("uLightVector"), m.Uniform("uLightColor"),  m.Uniform("uLightRange")};
-  const auto& k = skyProgram;
-  sky = {k.Uniform("uInverseViewProjection"), k.Uniform("uTextured"),     k.Uniform("uTexture"),
-         k.Uniform("uTint"),                  k.Uniform("uSkyColor"),     k.Uniform("uHorizonColor"),
-         k.Uniform("uGroundColor")};
+  const auto uniformsOf = [](const GlProgram& p) {
+    return SkyUniforms{p.Uniform("uInverseViewProjection"), p.Uniform("uTexture"),      p.Uniform("uTint"),
+                       p.Uniform("uSkyColor"),              p.Uniform("uHorizonColor"), p.Uniform("uGroundColor"),
+                       p.Uniform("uFogColor")};
+  };
+  skyGradient = uniformsOf(skyGradientProgram);
+  skyFogged = uniformsOf(skyFoggedProgram);
+  skyTextured = uniformsOf(skyTexturedProgram);
+  // The variants every scene needs are ready before the first frame.
+  MeshVariant unlit;
+  MeshVariant lit;
+  lit.lit = true;
+  lit.directionalLights = 1;
+  if (!meshPrograms.Get(unlit) || !meshPrograms.Get(lit)) {
+    error = "the mesh program does not build";
+    return false;
+  }
   Gl::GenVertexArrays(1, &emptyVertexArray);
   Gl::GenSamplers(1, &repeatSampler);
   Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -83,7 +116,8 @@ void GlSceneRenderer::BeginFrame(World& world) {
   lineRenderers.clear();
   particleSystems.clear();
   lights.clear();
-  for (Component* c : world.FindObjectsOfType<Component>()) {
+  world.FindObjectsOfType(components);
+  for (Component* c : components) {
     if (!c->Enabled()) continue;
     if (auto* r = dynamic_cast<MeshRenderer*>(c)) meshRenderers.push_back(r);
     else if (auto* l = dynamic_cast<LineRenderer*>(c)) lineRenderers.push_back(l);
@@ -91,11 +125,102 @@ void GlSceneRenderer::BeginFrame(World& world) {
     else if (auto* light = dynamic_cast<Light*>(c); light && lights.size() < GlShaderSources::kMaxLights)
       lights.push_back(light);
   }
+  CollectLights();
   mipLimit = QualitySettings::MasterTextureLimit();
 }
 
+void GlSceneRenderer::CollectLights() {
+  mainLight = nullptr;
+  for (const Light* light : lights)
+    if (light->Type() == LightType::Directional && light->Shadows()) {
+      mainLight = light;
+      break;
+    }
+  lightData = LightData{};
+  const auto add = [this](const Light* light) {
+    const Color& c = light->Color();
+    const Vector3 color(c.r * light->Intensity(), c.g * light->Intensity(), c.b * light->Intensity());
+    if (light->Type() == LightType::Directional) {
+      const auto i = static_cast<std::size_t>(lightData.directional++);
+      Store(lightData.directionalVector, i, -light->transform().Forward());
+      Store(lightData.directionalColor, i, color);
+    } else {
+      const auto i = static_cast<std::size_t>(lightData.point++);
+      Store(lightData.pointPosition, i, light->transform().Position());
+      Store(lightData.pointColor, i, color);
+      lightData.pointRange[i] = light->Range();
+    }
+  };
+  if (mainLight) add(mainLight);
+  for (const Light* light : lights)
+    if (light != mainLight && light->Type() == LightType::Directional) add(light);
+  for (const Light* light : lights)
+    if (light->Type() == LightType::Point) add(light);
+}
+
+void GlSceneRenderer::CollectMeshes(const Camera& camera, bool shadows, bool fog) {
+  const Vector3 forward = camera.transform().Forward();
+  const Bounds shadowed = shadows ? GlShadowMap::ViewSlice(camera, QualitySettings::ShadowDistance()) : Bounds();
+  opaque.clear();
+  blended.clear();
+  casters.clear();
+  for (MeshRenderer* renderer : meshRenderers) {
+    if (!OnMask(*renderer, camera)) continue;
+    const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
+    const GlMeshBuffers* buffers = filter ? assets.MeshBuffers(filter->SharedMesh()) : nullptr;
+    if (!buffers) continue;
+    const Bounds bounds = renderer->GetBounds();
+    const Matrix4x4 model = renderer->transform().LocalToWorldMatrix();
+    const auto& slots = renderer->SharedMaterials();
+    if (shadows && renderer->CastShadows() &&
+        (slots.empty() || std::any_of(slots.begin(), slots.end(), [](const auto& slot) {
+           return !slot || BlendModeOf(*slot) == BlendMode::Opaque;
+         })))
+      casters.push_back({buffers, model, bounds, glm::determinant(glm::mat3(model)) < 0.0f});
+    if (!camera.IsInView(bounds)) continue;
+    const float distance = glm::dot(bounds.Center() - eye, forward);
+    for (const auto& slot : slots) {
+      const Material& material = slot ? *slot : *defaultMaterial;
+      const bool isOpaque = BlendModeOf(material) == BlendMode::Opaque;
+      MeshVariant variant;
+      variant.lit = material.shader == ShaderKind::Lit;
+      variant.textured = material.mainTexture != nullptr;
+      variant.vertexColor = buffers->vertexColors;
+      variant.opaque = isOpaque;
+      // Shadow lookups cost every pixel: only receivers that reach into the shadowed part of the view.
+      variant.shadows = variant.lit && shadows && renderer->ReceiveShadows() && shadowed.Intersects(bounds);
+      variant.fog = fog;
+      variant.directionalLights = lightData.directional;
+      variant.pointLights = lightData.point;
+      auto& list = isOpaque ? opaque : blended;
+      list.push_back({distance, list.size(), &material, buffers, variant, model, 0, 0});
+    }
+  }
+}
+
+bool GlSceneRenderer::DrawShadowMap(const Camera& camera) {
+  const bool receivers = std::any_of(opaque.begin(), opaque.end(), [](const Draw& d) { return d.variant.shadows; }) ||
+                         std::any_of(blended.begin(), blended.end(), [](const Draw& d) { return d.variant.shadows; });
+  if (!receivers) return false;
+  if (!shadowMap.Render(camera, -mainLight->transform().Forward(), QualitySettings::ShadowDistance(),
+                        QualitySettings::ShadowResolution(), casters))
+    return false;
+  shadowMap.Bind(kShadowUnit);
+  return true;
+}
+
 void GlSceneRenderer::DrawCamera(const Camera& camera) {
-  const Matrix4x4 viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+  ++pass;
+  viewProjection = camera.ProjectionMatrix() * camera.WorldToCameraMatrix();
+  eye = camera.transform().Position();
+  currentProgram = nullptr;
+  boundTexture = 0;
+  frontFace = 0;
+  const RenderSettingsData& settings = RenderSettings::Current();
+  const bool shadows = mainLight && QualitySettings::ShadowDistance() > 0.0f;
+  CollectMeshes(camera, shadows, settings.fog);
+  shadowsReady = shadows && DrawShadowMap(camera);
+
   switch (camera.ClearFlags()) {
     case CameraClearFlags::Skybox:  // the sky comes after the opaque meshes, where they left room
     case CameraClearFlags::Depth:
@@ -118,99 +243,103 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
   Gl::BindSampler(0, repeatSampler);
   Gl::ActiveTexture(GL_TEXTURE0);
 
-  const Vector3 eye = camera.transform().Position();
-  const Vector3 forward = camera.transform().Forward();
-  const auto distanceOf = [&](const Vector3& point) { return glm::dot(point - eye, forward); };
-  opaque.clear();
-  blended.clear();
-  spriteVertices.clear();
-
-  for (MeshRenderer* renderer : meshRenderers) {
-    if (!OnMask(*renderer, camera)) continue;
-    const MeshFilter* filter = renderer->GetComponent<MeshFilter>();
-    const GlMeshBuffers* buffers = filter ? assets.MeshBuffers(filter->SharedMesh()) : nullptr;
-    if (!buffers) continue;
-    const Bounds bounds = renderer->GetBounds();
-    if (!camera.IsInView(bounds)) continue;
-    const Matrix4x4 model = renderer->transform().LocalToWorldMatrix();
-    for (const auto& slot : renderer->SharedMaterials()) {
-      const Material& material = slot ? *slot : *defaultMaterial;
-      (BlendModeOf(material) == BlendMode::Opaque ? opaque : blended)
-          .push_back({distanceOf(bounds.Center()), &material, buffers, model, 0, 0});
-    }
-  }
-
   // Opaque meshes from the nearest (hidden pixels are not shaded), slots of one renderer in
-  // their order; then the sky behind them.
-  std::stable_sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) { return a.distance < b.distance; });
-  UseMeshProgram(viewProjection);
+  // their order; then the sky behind them. A plain sort with the order as the tie-break: a
+  // stable one takes a buffer from the heap.
+  std::sort(opaque.begin(), opaque.end(), [](const Draw& a, const Draw& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+  });
+  blendMode = BlendMode::Opaque;
   ApplyBlendMode(BlendMode::Opaque);
-  for (const Draw& draw : opaque) DrawMesh(*draw.mesh, draw.model, *draw.material, true);
+  for (const Draw& draw : opaque) DrawMesh(draw);
   if (camera.ClearFlags() == CameraClearFlags::Skybox) DrawSky(viewProjection);
 
+  const Vector3 forward = camera.transform().Forward();
+  const auto distanceOf = [&](const Vector3& point) { return glm::dot(point - eye, forward); };
   const ViewPoint view = ViewOf(camera);
+  spriteVertices.clear();
   for (LineRenderer* line : lineRenderers) {
     if (!OnMask(*line, camera) || line->PositionCount() < 2) continue;
     const Bounds bounds = line->GetBounds();
     if (!camera.IsInView(bounds)) continue;
     const std::size_t first = spriteVertices.size();
-    AppendRibbon(line->WorldPositions(), {line->StartWidth(), line->EndWidth(), line->StartColor(), line->EndColor()},
-                 view, spriteVertices);
+    line->WorldPositions(linePoints);
+    AppendRibbon(linePoints, {line->StartWidth(), line->EndWidth(), line->StartColor(), line->EndColor()}, view,
+                 ribbonScratch, spriteVertices);
     const auto& material = line->SharedMaterial();
-    blended.push_back({distanceOf(bounds.Center()), material ? material.get() : defaultLineMaterial.get(), nullptr,
-                       Matrix4x4(1.0f), first, spriteVertices.size() - first});
+    blended.push_back({distanceOf(bounds.Center()), blended.size(),
+                       material ? material.get() : defaultLineMaterial.get(), nullptr, MeshVariant{}, Matrix4x4(1.0f),
+                       first, spriteVertices.size() - first});
   }
   for (ParticleSystem* system : particleSystems) {
     if (!OnMask(*system, camera) || system->Particles().empty()) continue;
     const std::size_t first = spriteVertices.size();
     for (const Particle& p : system->Particles()) AppendBillboard(system->WorldPosition(p), p.size, p.color, view, spriteVertices);
     const auto& material = system->SharedMaterial();
-    blended.push_back({distanceOf(system->transform().Position()),
-                       material ? material.get() : defaultParticleMaterial.get(), nullptr, Matrix4x4(1.0f), first,
-                       spriteVertices.size() - first});
+    blended.push_back({distanceOf(system->transform().Position()), blended.size(),
+                       material ? material.get() : defaultParticleMaterial.get(), nullptr, MeshVariant{},
+                       Matrix4x4(1.0f), first, spriteVertices.size() - first});
   }
   if (blended.empty()) return;
 
-  std::stable_sort(blended.begin(), blended.end(), [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
-  sprites.Upload(spriteVertices);
+  std::sort(blended.begin(), blended.end(), [](const Draw& a, const Draw& b) {
+    return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+  });
+  if (!spriteVertices.empty()) sprites.Upload(spriteVertices);
+  const SpriteFog fog = settings.fog ? SpriteFog{eye, settings.fogColor, settings.fogStartDistance, FogScale(settings)}
+                                     : SpriteFog{};
+  bool culling = true;
   for (const Draw& draw : blended) {
-    ApplyBlendMode(BlendModeOf(*draw.material));
+    SetBlendMode(BlendModeOf(*draw.material));
+    // Ribbons and billboards are seen from both sides.
+    if (culling != (draw.mesh != nullptr)) {
+      culling = draw.mesh != nullptr;
+      if (culling) Gl::Enable(GL_CULL_FACE);
+      else Gl::Disable(GL_CULL_FACE);
+    }
     if (draw.mesh) {
-      Gl::Enable(GL_CULL_FACE);
-      UseMeshProgram(viewProjection);
-      DrawMesh(*draw.mesh, draw.model, *draw.material, false);
+      DrawMesh(draw);
     } else {
-      // Ribbons and billboards are seen from both sides.
-      Gl::Disable(GL_CULL_FACE);
-      spriteProgram.Use(viewProjection, draw.material->color);
+      // Additive billboards would brighten towards the fog colour: only ribbons take the fog.
+      const bool fogged = fog.scale > 0.0f && BlendModeOf(*draw.material) == BlendMode::Alpha;
+      spriteProgram.Use(viewProjection, draw.material->color, fogged ? &fog : nullptr);
+      currentProgram = nullptr;
       BindTexture(*draw.material);
       sprites.Bind();
       sprites.Draw(draw.first, draw.count);
     }
   }
-  ApplyBlendMode(BlendMode::Opaque);
+  Gl::Enable(GL_CULL_FACE);
+  SetBlendMode(BlendMode::Opaque);
   Gl::BindVertexArray(0);
 }
 
-void GlSceneRenderer::DrawSky(const Matrix4x4& viewProjection) {
+void GlSceneRenderer::SetBlendMode(BlendMode mode) {
+  if (mode == blendMode) return;
+  blendMode = mode;
+  ApplyBlendMode(mode);
+}
+
+void GlSceneRenderer::DrawSky(const Matrix4x4& matrix) {
   // On the far plane: only where no mesh was drawn.
   Gl::Disable(GL_CULL_FACE);
-  ApplyBlendMode(BlendMode::Opaque);
   Gl::DepthMask(GL_FALSE);
-  skyProgram.Use();
-  Gl::UniformMatrix4fv(sky.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
   const RenderSettingsData& settings = RenderSettings::Current();
-  Gl::Uniform1i(sky.textured, settings.skybox ? 1 : 0);
-  Gl::Uniform1i(sky.texture, 0);
+  const bool fogged = !settings.skybox && settings.fog;
+  const SkyUniforms& sky = settings.skybox ? skyTextured : fogged ? skyFogged : skyGradient;
+  (settings.skybox ? skyTexturedProgram : fogged ? skyFoggedProgram : skyGradientProgram).Use();
+  currentProgram = nullptr;
+  Gl::UniformMatrix4fv(sky.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(glm::inverse(matrix)));
   if (settings.skybox) {
+    Gl::Uniform1i(sky.texture, 0);
     SetColor(sky.tint, settings.skybox->color);
-    Gl::ActiveTexture(GL_TEXTURE0);
-    Gl::BindSampler(0, repeatSampler);
     BindTexture(*settings.skybox);
+  } else {
+    SetColor(sky.skyColor, settings.skyColor);
+    SetColor(sky.horizonColor, settings.horizonColor);
+    SetColor(sky.groundColor, settings.groundColor);
+    SetColor(sky.fogColor, settings.fogColor);
   }
-  SetColor(sky.skyColor, settings.skyColor);
-  SetColor(sky.horizonColor, settings.horizonColor);
-  SetColor(sky.groundColor, settings.groundColor);
   Gl::BindVertexArray(emptyVertexArray);
   Gl::DrawArrays(GL_TRIANGLES, 0, 3);
   Gl::BindVertexArray(0);
@@ -218,57 +347,71 @@ void GlSceneRenderer::DrawSky(const Matrix4x4& viewProjection) {
   Gl::Enable(GL_CULL_FACE);
 }
 
-void GlSceneRenderer::UseMeshProgram(const Matrix4x4& viewProjection) {
-  meshProgram.Use();
-  Gl::UniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  Gl::Uniform1i(mesh.texture, 0);
-  const Color& ambient = RenderSettings::AmbientColor();
-  const float ambientRgb[3] = {ambient.r, ambient.g, ambient.b};
-  Gl::Uniform3fv(mesh.ambient, 1, ambientRgb);
-  float vectors[GlShaderSources::kMaxLights * 4] = {};
-  float colors[GlShaderSources::kMaxLights * 3] = {};
-  float ranges[GlShaderSources::kMaxLights] = {};
-  int count = 0;
-  for (const Light* light : lights) {
-    const bool point = light->Type() == LightType::Point;
-    const Vector3 v = point ? light->transform().Position() : -light->transform().Forward();
-    const Color& c = light->Color();
-    const auto i = static_cast<std::size_t>(count++);
-    vectors[4 * i] = v.x;
-    vectors[4 * i + 1] = v.y;
-    vectors[4 * i + 2] = v.z;
-    vectors[4 * i + 3] = point ? 1.0f : 0.0f;
-    colors[3 * i] = c.r * light->Intensity();
-    colors[3 * i + 1] = c.g * light->Intensity();
-    colors[3 * i + 2] = c.b * light->Intensity();
-    ranges[i] = light->Range();
+void GlSceneRenderer::UseMeshProgram(GlMeshProgram& program) {
+  if (currentProgram != &program) {
+    program.program.Use();
+    currentProgram = &program;
   }
-  Gl::Uniform1i(mesh.lightCount, count);
-  if (count > 0) {
-    Gl::Uniform4fv(mesh.lightVector, count, vectors);
-    Gl::Uniform3fv(mesh.lightColor, count, colors);
-    Gl::Uniform1fv(mesh.lightRange, count, ranges);
+  if (program.pass == pass) return;
+  program.pass = pass;
+  Gl::UniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  if (program.texture >= 0) Gl::Uniform1i(program.texture, 0);
+  if (program.eye >= 0) Gl::Uniform3fv(program.eye, 1, glm::value_ptr(eye));
+  if (program.ambient >= 0) SetRgb(program.ambient, RenderSettings::AmbientColor());
+  if (program.directionalVector >= 0) {
+    Gl::Uniform3fv(program.directionalVector, lightData.directional, lightData.directionalVector);
+    Gl::Uniform3fv(program.directionalColor, lightData.directional, lightData.directionalColor);
+  }
+  if (program.pointPosition >= 0) {
+    Gl::Uniform3fv(program.pointPosition, lightData.point, lightData.pointPosition);
+    Gl::Uniform3fv(program.pointColor, lightData.point, lightData.pointColor);
+    Gl::Uniform1fv(program.pointRange, lightData.point, lightData.pointRange);
+  }
+  if (program.shadowMatrix >= 0) {
+    const float distance = QualitySettings::ShadowDistance();
+    Gl::UniformMatrix4fv(program.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMap.TextureMatrix()));
+    Gl::Uniform1i(program.shadowMap, kShadowUnit);
+    Gl::Uniform2f(program.shadowFade, distance * kShadowFadeStart, 1.0f / (distance * (1.0f - kShadowFadeStart)));
+  }
+  if (program.fogColor >= 0) {
+    const RenderSettingsData& settings = RenderSettings::Current();
+    SetRgb(program.fogColor, settings.fogColor);
+    Gl::Uniform2f(program.fogRange, settings.fogStartDistance, FogScale(settings));
   }
 }
 
-void GlSceneRenderer::DrawMesh(const GlMeshBuffers& buffers, const Matrix4x4& model, const Material& material,
-                               bool opaque) {
-  const glm::mat3 linear(model);
-  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+void GlSceneRenderer::DrawMesh(const Draw& draw) {
+  MeshVariant variant = draw.variant;
+  variant.shadows = variant.shadows && shadowsReady;
+  GlMeshProgram* program = meshPrograms.Get(variant);
+  if (!program) return;
+  UseMeshProgram(*program);
+  const glm::mat3 linear(draw.model);
   // A mirroring scale turns the winding round.
-  Gl::FrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-  Gl::UniformMatrix4fv(mesh.model, 1, GL_FALSE, glm::value_ptr(model));
-  Gl::UniformMatrix3fv(mesh.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  SetColor(mesh.color, material.color);
-  Gl::Uniform1i(mesh.lit, material.shader == ShaderKind::Lit ? 1 : 0);
-  Gl::Uniform1i(mesh.opaque, opaque ? 1 : 0);
-  BindTexture(material);
-  Gl::BindVertexArray(buffers.vertexArray);
-  Gl::DrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+  const GLenum winding = glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW;
+  if (winding != frontFace) {
+    frontFace = winding;
+    Gl::FrontFace(winding);
+  }
+  Gl::UniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(draw.model));
+  if (program->normalMatrix >= 0) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    Gl::UniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  }
+  if (!(program->lastColor == draw.material->color)) {
+    program->lastColor = draw.material->color;
+    SetColor(program->color, draw.material->color);
+  }
+  if (variant.textured) BindTexture(*draw.material);
+  Gl::BindVertexArray(draw.mesh->vertexArray);
+  Gl::DrawElements(GL_TRIANGLES, draw.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 void GlSceneRenderer::BindTexture(const Material& material) {
-  Gl::BindTexture(GL_TEXTURE_2D, assets.TextureOf(material.mainTexture, mipLimit));
+  const GLuint texture = assets.TextureOf(material.mainTexture, mipLimit);
+  if (texture == boundTexture) return;
+  boundTexture = texture;
+  Gl::BindTexture(GL_TEXTURE_2D, texture);
 }
 
 }  // namespace Engine

@@ -3,13 +3,21 @@
 // nearest, the sky behind them, then the blended ones (transparent meshes, line ribbons, particle billboards) from the
 // farthest to the nearest. Only objects on layers of the camera's culling mask and inside its
 // view are drawn. Triangles going round clockwise on screen are front faces.
+//
+// Each mesh draw uses the mesh program's variant for its material, mesh and the scene (see
+// GlMeshPrograms). The first enabled directional light with shadows on is the main light:
+// with a shadow distance above 0 its shadow map is drawn from the shadow-casting renderers
+// and read by the receiving ones. The draw lists and scratch room are kept between frames.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backends/gl/GlAssets.h"
 #include "platform/backends/gl/GlBlendMode.h"
+#include "platform/backends/gl/GlMeshPrograms.h"
 #include "platform/backends/gl/GlProgram.h"
+#include "platform/backends/gl/GlShaderSources.h"
+#include "platform/backends/gl/GlShadowMap.h"
 #include "platform/backends/gl/GlSpriteBuffer.h"
 #include "platform/backends/gl/GlSpriteProgram.h"
 #include "platform/math/Types.h"
@@ -17,6 +25,7 @@
 namespace Engine {
 
 class World;
+class Component;
 class Camera;
 class Material;
 class MeshRenderer;
@@ -36,45 +45,78 @@ class GlSceneRenderer {
   void BeginFrame(World& world);
   // Clears by the camera's flags and draws its view; the viewport and scissor are set.
   void DrawCamera(const Camera& camera);
+  // How many mesh program variants have been compiled.
+  std::size_t VariantCount() const { return meshPrograms.Count(); }
 
  private:
-  struct MeshUniforms {
-    GLint model, normalMatrix, viewProjection, color, texture, lit, opaque, ambient, lightCount, lightVector,
-        lightColor, lightRange;
-  };
   struct SkyUniforms {
-    GLint inverseViewProjection, textured, texture, tint, skyColor, horizonColor, groundColor;
+    GLint inverseViewProjection = -1, texture = -1, tint = -1, skyColor = -1, horizonColor = -1, groundColor = -1,
+          fogColor = -1;
   };
-  // A draw, sorted by its distance along the camera's forward.
+  // A draw, sorted by its distance along the camera's forward, then by when it was added.
   struct Draw {
     float distance;
+    std::size_t order;
     const Material* material;
     const GlMeshBuffers* mesh;  // none: sprites
+    MeshVariant variant;
     Matrix4x4 model;
     std::size_t first, count;  // sprite vertices
   };
+  // What the lights give the mesh programs, directional ones first (the main light first).
+  struct LightData {
+    int directional = 0, point = 0;
+    float directionalVector[GlShaderSources::kMaxLights * 3] = {};
+    float directionalColor[GlShaderSources::kMaxLights * 3] = {};
+    float pointPosition[GlShaderSources::kMaxLights * 3] = {};
+    float pointColor[GlShaderSources::kMaxLights * 3] = {};
+    float pointRange[GlShaderSources::kMaxLights] = {};
+  };
 
+  void CollectLights();
+  void CollectMeshes(const Camera& camera, bool shadows, bool fog);
+  bool DrawShadowMap(const Camera& camera);
   void DrawSky(const Matrix4x4& viewProjection);
-  void UseMeshProgram(const Matrix4x4& viewProjection);
-  void DrawMesh(const GlMeshBuffers& mesh, const Matrix4x4& model, const Material& material, bool opaque);
+  // Uses the program, setting the pass's uniforms when it does not hold them yet.
+  void UseMeshProgram(GlMeshProgram& program);
+  void DrawMesh(const Draw& draw);
+  void SetBlendMode(BlendMode mode);
   void BindTexture(const Material& material);
 
   GlAssets& assets;
   GlSpriteProgram& spriteProgram;
   GlSpriteBuffer& sprites;
-  GlProgram meshProgram, skyProgram;
-  MeshUniforms mesh{};
-  SkyUniforms sky{};
+  GlMeshPrograms meshPrograms;
+  GlProgram skyGradientProgram, skyFoggedProgram, skyTexturedProgram;
+  SkyUniforms skyGradient, skyFogged, skyTextured;
+  GlShadowMap shadowMap;
   GLuint emptyVertexArray = 0;
   GLuint repeatSampler = 0;
 
+  std::vector<Component*> components;
   std::vector<MeshRenderer*> meshRenderers;
   std::vector<LineRenderer*> lineRenderers;
   std::vector<ParticleSystem*> particleSystems;
   std::vector<Light*> lights;
+  const Light* mainLight = nullptr;
+  LightData lightData;
   std::vector<SpriteVertex> spriteVertices;
+  std::vector<Vector3> linePoints;
+  RibbonScratch ribbonScratch;
   std::vector<Draw> opaque, blended;
+  std::vector<ShadowCaster> casters;
   int mipLimit = 0;
+
+  // The drawing pass (one per camera) and the state it has set.
+  unsigned pass = 0;
+  Matrix4x4 viewProjection{1.0f};
+  Vector3 eye{0.0f};
+  bool shadowsReady = false;
+  GlMeshProgram* currentProgram = nullptr;
+  GLuint boundTexture = 0;
+  GLenum frontFace = 0;
+  BlendMode blendMode = BlendMode::Opaque;
+
   std::shared_ptr<Material> defaultMaterial, defaultLineMaterial, defaultParticleMaterial;
 };
 

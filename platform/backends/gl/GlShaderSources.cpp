@@ -8,60 +8,141 @@ in vec3 aNormal;
 in vec2 aUv;
 in vec4 aColor;
 uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
+#if LIT
+uniform mat3 uNormalMatrix;
 out vec3 vNormal;
+#endif
+#if TEXTURED
 out vec2 vUv;
+#endif
+#if VERTEX_COLOR
 out vec4 vColor;
+#endif
+#if WORLD_POSITION
+out vec3 vWorld;
+#endif
+#if SHADOWS
+uniform mat4 uShadowMatrix;
+out vec3 vShadow;
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
+#if LIT
   vNormal = uNormalMatrix * aNormal;
+#endif
+#if TEXTURED
   vUv = aUv;
+#endif
+#if VERTEX_COLOR
   vColor = aColor;
+#endif
+#if WORLD_POSITION
+  vWorld = world.xyz;
+#endif
+#if SHADOWS
+  vShadow = (uShadowMatrix * world).xyz;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform int uLit;
-uniform int uOpaque;
+#if TEXTURED
+uniform sampler2D uTexture;
+in vec2 vUv;
+#endif
+#if VERTEX_COLOR
+in vec4 vColor;
+#endif
+#if WORLD_POSITION
+in vec3 vWorld;
+uniform vec3 uEye;
+#endif
+#if LIT
+in vec3 vNormal;
 uniform vec3 uAmbient;
-uniform int uLightCount;
-uniform vec4 uLightVector[8];
-uniform vec3 uLightColor[8];
-uniform float uLightRange[8];
+#endif
+#if DIRECTIONAL_LIGHTS > 0
+uniform vec3 uDirectionalVector[DIRECTIONAL_LIGHTS];
+uniform vec3 uDirectionalColor[DIRECTIONAL_LIGHTS];
+#endif
+#if POINT_LIGHTS > 0
+uniform vec3 uPointPosition[POINT_LIGHTS];
+uniform vec3 uPointColor[POINT_LIGHTS];
+uniform float uPointRange[POINT_LIGHTS];
+#endif
+#if SHADOWS
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowFade;
+in vec3 vShadow;
+// How much of the main light reaches the point: one comparison filtered over the four
+// nearest texels (a software rasteriser pays for every further tap on every pixel).
+float Sunlit(float distance) {
+  if (vShadow.x <= 0.0 || vShadow.x >= 1.0 || vShadow.y <= 0.0 || vShadow.y >= 1.0 || vShadow.z >= 1.0) return 1.0;
+  float lit = texture(uShadowMap, vShadow);
+  return mix(lit, 1.0, clamp((distance - uShadowFade.x) * uShadowFade.y, 0.0, 1.0));
+}
+#endif
+#if FOG
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+#endif
 out vec4 fragColor;
 void main() {
-  vec4 color = texture(uTexture, vUv) * uColor * vColor;
-  if (uLit != 0) {
-    vec3 n = normalize(vNormal);
-    vec3 light = uAmbient;
-    for (int i = 0; i < 8; ++i) {
-      if (i >= uLightCount) break;
-      vec3 towards = uLightVector[i].xyz;
-      float fade = 1.0;
-      if (uLightVector[i].w > 0.5) {
-        towards = uLightVector[i].xyz - vWorld;
-        float distance = length(towards);
-        towards /= max(distance, 1e-5);
-        float left = clamp(1.0 - distance / max(uLightRange[i], 1e-5), 0.0, 1.0);
-        fade = left * left;
-      }
-      light += uLightColor[i] * max(dot(n, towards), 0.0) * fade;
-    }
-    color.rgb *= light;
+  vec4 color = uColor;
+#if TEXTURED
+  color *= texture(uTexture, vUv);
+#endif
+#if VERTEX_COLOR
+  color *= vColor;
+#endif
+#if WORLD_POSITION
+  float distance = length(vWorld - uEye);
+#endif
+#if LIT
+  vec3 n = normalize(vNormal);
+  vec3 light = uAmbient;
+#if DIRECTIONAL_LIGHTS > 0
+  for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
+    float shade = max(dot(n, uDirectionalVector[i]), 0.0);
+#if SHADOWS
+    if (i == 0 && shade > 0.0) shade *= Sunlit(distance);
+#endif
+    light += uDirectionalColor[i] * shade;
   }
-  if (uOpaque != 0) color.a = 1.0;
-  fragColor = clamp(color, 0.0, 1.0);
+#endif
+#if POINT_LIGHTS > 0
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    vec3 towards = uPointPosition[i] - vWorld;
+    float away = length(towards);
+    float left = clamp(1.0 - away / max(uPointRange[i], 1e-5), 0.0, 1.0);
+    light += uPointColor[i] * max(dot(n, towards / max(away, 1e-5)), 0.0) * left * left;
+  }
+#endif
+  color.rgb *= light;
+#endif
+#if OPAQUE
+  color.a = 1.0;
+#endif
+  color = clamp(color, 0.0, 1.0);
+#if FOG
+  color.rgb = mix(color.rgb, uFogColor, clamp((distance - uFogRange.x) * uFogRange.y, 0.0, 1.0));
+#endif
+  fragColor = color;
 }
+)";
+
+const char* const kDepthVertex = R"(#version 330 core
+in vec3 aPosition;
+uniform mat4 uModelViewProjection;
+void main() { gl_Position = uModelViewProjection * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 330 core
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
 )";
 
 const char* const kSpriteVertex = R"(#version 330 core
@@ -71,9 +152,15 @@ in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
+#if FOG
+out vec3 vWorld;
+#endif
 void main() {
   vUv = aUv;
   vColor = aColor;
+#if FOG
+  vWorld = aPosition;
+#endif
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -84,11 +171,21 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform int uAlphaTexture;
+#if FOG
+in vec3 vWorld;
+uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+#endif
 out vec4 fragColor;
 void main() {
   vec4 texel = texture(uTexture, vUv);
   if (uAlphaTexture != 0) texel = vec4(1.0, 1.0, 1.0, texel.r);
-  fragColor = clamp(texel * uColor * vColor, 0.0, 1.0);
+  vec4 color = clamp(texel * uColor * vColor, 0.0, 1.0);
+#if FOG
+  color.rgb = mix(color.rgb, uFogColor, clamp((length(vWorld - uEye) - uFogRange.x) * uFogRange.y, 0.0, 1.0));
+#endif
+  fragColor = color;
 }
 )";
 
@@ -106,23 +203,28 @@ void main() {
 
 const char* const kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
-uniform int uTextured;
+#if TEXTURED
 uniform sampler2D uTexture;
 uniform vec4 uTint;
+#else
 uniform vec4 uSkyColor;
 uniform vec4 uHorizonColor;
 uniform vec4 uGroundColor;
+uniform vec4 uFogColor;
+#endif
 out vec4 fragColor;
 void main() {
   vec3 d = normalize(vDirection);
-  if (uTextured != 0) {
-    vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, asin(clamp(d.y, -1.0, 1.0)) / 3.1415927 + 0.5);
-    fragColor = vec4((texture(uTexture, uv) * uTint).rgb, 1.0);
-  } else if (d.y >= 0.0) {
-    fragColor = vec4(mix(uHorizonColor, uSkyColor, sqrt(d.y)).rgb, 1.0);
-  } else {
-    fragColor = vec4(mix(uHorizonColor, uGroundColor, sqrt(-d.y)).rgb, 1.0);
-  }
+#if TEXTURED
+  vec2 uv = vec2(atan(d.x, d.z) / 6.2831853 + 0.5, asin(clamp(d.y, -1.0, 1.0)) / 3.1415927 + 0.5);
+  fragColor = vec4((texture(uTexture, uv) * uTint).rgb, 1.0);
+#elif FOG
+  // Below the horizon lies endless ground, all of it in the fog.
+  fragColor = vec4(d.y >= 0.0 ? mix(uFogColor, uSkyColor, sqrt(d.y)).rgb : uFogColor.rgb, 1.0);
+#else
+  vec4 far = d.y >= 0.0 ? uSkyColor : uGroundColor;
+  fragColor = vec4(mix(uHorizonColor, far, sqrt(abs(d.y))).rgb, 1.0);
+#endif
 }
 )";
 

@@ -65,7 +65,7 @@ void GlUiRenderer::Initialise() {
 }
 
 void GlUiRenderer::BeginFrame(World& world) {
-  canvases = UIDrawOrder::Collect(world);
+  UIDrawOrder::Collect(world, canvases);
   atlas.BeginFrame();
 }
 
@@ -178,7 +178,7 @@ void GlUiRenderer::AddTriangle(const SpriteVertex& a, const SpriteVertex& b, con
 }
 
 void GlUiRenderer::AddImage(const Image& image, const Matrix4x4& toWorld, const std::optional<Rect>& clip) {
-  const std::vector<UIVertex> polygon = image.FillPolygon();
+  image.FillPolygon(polygon);
   if (polygon.size() < 3) return;
   const auto& sprite = image.GetSprite();
   const GLuint texture = assets.TextureOf(sprite ? sprite->picture : nullptr);

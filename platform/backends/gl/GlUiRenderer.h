@@ -15,6 +15,7 @@
 #include "platform/backends/gl/GlSpriteProgram.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Types.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UIDrawOrder.h"
 
 namespace Engine {
@@ -68,6 +69,7 @@ class GlUiRenderer {
   std::vector<CanvasDrawList> canvases;
   std::vector<SpriteVertex> vertices;
   std::vector<Batch> batches;
+  std::vector<UIVertex> polygon;
 };
 
 }  // namespace Engine

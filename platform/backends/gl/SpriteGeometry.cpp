@@ -31,21 +31,27 @@ Vector3 ViewPoint::TowardsViewer(const Vector3& point) const {
   return towards == Vector3(0.0f) ? -forward : towards;
 }
 
+float ViewPoint::PixelSizeAt(const Vector3& point) const {
+  return orthographic ? pixelSize : pixelSize * std::max(glm::dot(point - eye, forward), 0.0f);
+}
+
 void AppendRibbon(const std::vector<Vector3>& input, const RibbonStyle& style, const ViewPoint& view,
-                  std::vector<SpriteVertex>& out) {
+                  RibbonScratch& scratch, std::vector<SpriteVertex>& out) {
   // Repeated points carry no direction.
-  std::vector<Vector3> points;
-  points.reserve(input.size());
+  std::vector<Vector3>& points = scratch.points;
+  points.clear();
   for (const Vector3& p : input)
     if (points.empty() || glm::length(p - points.back()) > NormalizeEpsilon) points.push_back(p);
   const std::size_t n = points.size();
   if (n < 2) return;
 
-  std::vector<float> along(n, 0.0f);
+  std::vector<float>& along = scratch.along;
+  along.assign(n, 0.0f);
   for (std::size_t i = 1; i < n; ++i) along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
   const float total = along.back();
 
-  std::vector<SpriteVertex> edge(2 * n);
+  std::vector<SpriteVertex>& edge = scratch.edge;
+  edge.resize(2 * n);
   Vector3 lastSide = view.up;
   for (std::size_t i = 0; i < n; ++i) {
     const Vector3 towards = view.TowardsViewer(points[i]);
@@ -62,8 +68,14 @@ void AppendRibbon(const std::vector<Vector3>& input, const RibbonStyle& style, c
       side = lastSide;
     }
     const float t = along[i] / total;
-    const float halfWidth = 0.5f * (style.startWidth + (style.endWidth - style.startWidth) * t) * scale;
-    const Color32 color = ToColor32(Mix(style.startColor, style.endColor, t));
+    float width = style.startWidth + (style.endWidth - style.startWidth) * t;
+    Color mixed = Mix(style.startColor, style.endColor, t);
+    if (const float pixel = view.PixelSizeAt(points[i]); width < pixel) {
+      mixed.a *= std::max(width, 0.0f) / pixel;
+      width = pixel;
+    }
+    const float halfWidth = 0.5f * width * scale;
+    const Color32 color = ToColor32(mixed);
     edge[2 * i] = {points[i] + side * halfWidth, Vector2(t, 1.0f), color};
     edge[2 * i + 1] = {points[i] - side * halfWidth, Vector2(t, 0.0f), color};
   }

@@ -15,7 +15,8 @@ DesktopFrameHost::DesktopFrameHost(SdlWindow& w, GlRenderer& r, const RunnerOpti
 bool DesktopFrameHost::BeginFrame(World& world) {
   if (!window.PumpEvents(world.input())) return false;
   for (const bool focused : window.TakeFocusChanges()) world.SetFocus(focused);
-  window.SetFullScreen(world.platform().fullScreen);
+  // On a mobile kind the window stands for the device's screen: it keeps the size it was given.
+  if (!Application::IsMobilePlatform()) window.SetFullScreen(world.platform().fullScreen);
   Display::SetSize(window.Width(), window.Height());
   return true;
 }

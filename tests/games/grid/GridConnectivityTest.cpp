@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -108,6 +110,39 @@ TEST_F(GridConnectivityTest, TheLastNeighbourTakenOutWritesTheDistance) {
     EXPECT_FLOAT_EQ(b["J"]->LineDistanceKm(), c.jointKm) << c.nearFirst;
     EXPECT_EQ(b["C"]->ConnectedToSource(), c.consumerSupplied) << c.nearFirst;
   }
+}
+
+// Three supplied transformers tie (supplied, 0 km) after the source: the stable sort keeps them
+// in node order, so the last of them writes the joint's distance. Every order of the three is
+// tried, which a tie break other than the node order (reversed, by position, rotated) fails.
+TEST_F(GridConnectivityTest, AThreeWayTieKeepsTheNodeOrder) {
+  const std::vector<NodeSpec> transformers = {{"Ta", Kind::Transformer, Voltage::kV04to22, {0, 0.5f}},
+                                              {"Tb", Kind::Transformer, Voltage::kV04to22, {0, -1.0f}},
+                                              {"Tc", Kind::Transformer, Voltage::kV04to22, {1.5f, 0}}};
+  const std::map<std::string, float> kmToJoint = {{"Ta", 0.5f}, {"Tb", 1.0f}, {"Tc", 1.5f}};
+  std::vector<int> order = {0, 1, 2};
+  int tried = 0;
+  do {
+    MakeWorld();
+    auto& b = Board();
+    std::vector<NodeSpec> nodes = {{"S", Kind::Source, Voltage::kV22, {-5, 3}}};
+    for (int i : order) nodes.push_back(transformers[static_cast<std::size_t>(i)]);
+    nodes.push_back({"J", Kind::Joint, Voltage::kV04, {0, 0}});
+    nodes.push_back({"C", Kind::Consumer, Voltage::kV04, {-0.6f, 0}});
+    b.Build(nodes, {{"S-Ta", Voltage::kV22}, {"S-Tb", Voltage::kV22}, {"S-Tc", Voltage::kV22},
+                    {"Ta-J", Voltage::kV04, 2}, {"Tb-J", Voltage::kV04, 2}, {"Tc-J", Voltage::kV04, 2},
+                    {"J-C", Voltage::kV04, 2}});
+    b.Load();
+    const std::string last = transformers[static_cast<std::size_t>(order.back())].name;
+    const float jointKm = kmToJoint.at(last);
+    const std::string what = "order " + std::to_string(order[0]) + std::to_string(order[1]) + std::to_string(order[2]);
+    EXPECT_FLOAT_EQ(b["J"]->LineDistanceKm(), jointKm) << what;
+    EXPECT_FLOAT_EQ(b["C"]->LineDistanceKm(), jointKm + 0.6f) << what;
+    // The 2 km limit: only 1.5 + 0.6 km is too long for the consumer.
+    EXPECT_EQ(b["C"]->ConnectedToSource(), last != "Tc") << what;
+    ++tried;
+  } while (std::next_permutation(order.begin(), order.end()));
+  EXPECT_EQ(tried, 6);
 }
 
 // A consumer "R" that needs independent supply, splitters "P1" and "P2" fed by the source.

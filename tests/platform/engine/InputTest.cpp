@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "platform/engine/Input.h"
 #include "platform/engine/InputScript.h"
 #include "support/EngineFixture.h"
@@ -87,6 +91,68 @@ TEST(InputScript, ParsesEventsAndRejectsBadLines) {
     EXPECT_FALSE(script.Parse(text, error));
     EXPECT_EQ(error.rfind(message, 0), 0u) << error;
   }
+}
+
+TEST(InputScript, OutOfRangeValuesAreParseErrorsNamingTheLine) {
+  const std::pair<const char*, const char*> bad[] = {
+      {"1 pointer down 10 20 3", "line 1: bad argument '3': pointer buttons are 0, 1 and 2"},
+      {"1 pointer up 10 20 -1", "line 1: bad argument '-1'"},
+      {"1 pointer down 10 20 1.5", "line 1: bad argument '1.5'"},
+      {"1 pointer down 10 20 99999999999", "line 1: bad argument '99999999999'"},
+      {"0 quit\n1 touch begin -1 10 10", "line 2: bad argument '-1': finger ids"},
+      {"1 touch move 2.5 10 10", "line 1: bad argument '2.5': finger ids"},
+      {"1 touch end 1e12 10 10", "line 1: bad argument '1e12': finger ids"},
+      {"1 touch cancel 32 10 10", "line 1: bad argument '32': finger ids"},
+      {"1 pointer move nan 10", "line 1: bad argument 'nan': expected a finite number"},
+      {"1 pointer move 10 inf", "line 1: bad argument 'inf': expected a finite number"},
+      {"1 accel 0 -infinity 0", "line 1: bad argument '-infinity'"},
+      {"1 scroll 1e300", "line 1: bad argument '1e300': out of range"},
+      {"1 pointer move 1e39 0", "line 1: bad argument '1e39': out of range"},
+      {"1 keyboard 2", "line 1: bad argument '2': expected 0 or 1"},
+      {"nan quit", "line 1: expected a time"},
+      {"inf quit", "line 1: expected a time"},
+      {"1e9 quit", "line 1: expected a time"},
+  };
+  for (auto [text, message] : bad) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.Parse(text, error)) << text;
+    EXPECT_EQ(error.rfind(message, 0), 0u) << text << " -> " << error;
+    EXPECT_TRUE(script.Finished()) << "a rejected script feeds nothing";
+  }
+}
+
+TEST(InputScript, TheShippedExampleScriptsParse) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(PROUD_SOURCE_DIR "/tests/e2e")) {
+    if (entry.path().extension() != ".script") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    InputScript script;
+    std::string error;
+    EXPECT_TRUE(script.Parse(text.str(), error)) << entry.path() << ": " << error;
+    ++count;
+  }
+  EXPECT_GE(count, 3);
+}
+
+TEST(InputScript, FeedsTheParsedValuesInTimeOrder) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("0.2 touch begin 31 5 6\n0.1 pointer down 10 20 2\n0.3 keyboard 1\n0.5 quit\n", error))
+      << error;
+  InputDevice input;
+  EXPECT_FALSE(script.FeedUntil(0.35, input));
+  input.BeginFrame(1.0f / 60.0f);
+  EXPECT_TRUE(input.State().buttonHeld[2]);
+  EXPECT_EQ(input.State().mousePosition, Vector2(10, 20));
+  ASSERT_EQ(input.State().touches.size(), 1u);
+  EXPECT_EQ(input.State().touches[0].fingerId, 31);
+  EXPECT_TRUE(input.State().keyboardVisible);
+  EXPECT_FALSE(script.Finished());
+  EXPECT_TRUE(script.FeedUntil(0.5, input));
+  EXPECT_TRUE(script.Finished());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/services/HttpClient.h"
+#include "support/MachineChecks.h"
 #include "support/TestFiles.h"
 #include "support/TestHttpServer.h"
 
@@ -75,6 +76,15 @@ class HttpClientTest : public ::testing::Test {
       res.set_content_provider(1000, "application/octet-stream", [](size_t offset, size_t, httplib::DataSink& sink) {
         if (offset > 0) return false;
         sink.write(std::string(100, 'x').data(), 100);
+        return true;
+      });
+    });
+    // Declares the length given in the query and sends "hello", then closes the connection.
+    s.Get("/declared", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("Content-Length", req.get_param_value("length"));
+      res.set_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+        if (offset == 0) sink.write("hello", 5);
+        else sink.done();
         return true;
       });
     });
@@ -225,7 +235,6 @@ TEST_F(HttpClientTest, StreamingHandsEachFragmentOverOnceInOrder) {
 }
 
 TEST_F(HttpClientTest, FailuresEndInTheirStateWithoutResponse) {
-  TestSupport::StalledListener stalled;
   struct Case {
     std::string url;
     double connectTimeout;
@@ -233,7 +242,6 @@ TEST_F(HttpClientTest, FailuresEndInTheirStateWithoutResponse) {
     HTTPRequestStates state;
   };
   const Case cases[] = {
-      {stalled.Url("/x"), 0.2, 10, HTTPRequestStates::ConnectionTimedOut},
       {server.Url("/slow"), 10, 0.2, HTTPRequestStates::TimedOut},
       {server.Url("/drop"), 10, 10, HTTPRequestStates::Error},
       {"ftp://127.0.0.1/file", 10, 10, HTTPRequestStates::Error},
@@ -251,7 +259,51 @@ TEST_F(HttpClientTest, FailuresEndInTheirStateWithoutResponse) {
   }
 }
 
+TEST_F(HttpClientTest, ABodyThatIsNotItsDeclaredLengthIsAnError) {
+  struct Case {
+    const char* query;  // the declared length, URL-encoded
+    HTTPRequestStates state;
+  };
+  const Case cases[] = {
+      {"5", HTTPRequestStates::Finished},
+      {"%205%20", HTTPRequestStates::Finished},
+      {"10", HTTPRequestStates::Error},
+      {"0x5", HTTPRequestStates::Error},
+      {"5x", HTTPRequestStates::Error},
+      {"5.0", HTTPRequestStates::Error},
+      {"99999999999999999999999", HTTPRequestStates::Error},
+      {"-5", HTTPRequestStates::Error},
+      {"%2B5", HTTPRequestStates::Error},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    for (bool streamed : {false, true}) {
+      Outcome outcome;
+      auto request = MakeRequest(server.Url(std::string("/declared?length=") + c.query), HTTPMethods::Get, outcome);
+      if (streamed) request->EnableStreaming(1024);
+      request->Send();
+      ASSERT_TRUE(PumpUntil([&] { return outcome.calls > 0 && request->State() != HTTPRequestStates::Processing; }));
+      EXPECT_EQ(outcome.state, c.state) << (streamed ? "streamed" : "as text");
+      EXPECT_EQ(outcome.hasResponse, c.state == HTTPRequestStates::Finished);
+    }
+  }
+}
+
+TEST_F(HttpClientTest, AConnectionNeverAcceptedTimesOutWithoutResponse) {
+  TestSupport::StalledListener stalled;
+  PROUD_SKIP_UNLESS(stalled.Problem());
+  Outcome outcome;
+  auto request = MakeRequest(stalled.Url("/x"), HTTPMethods::Get, outcome);
+  request->SetConnectTimeout(0.2);
+  request->SetTimeout(10);
+  request->Send();
+  ASSERT_TRUE(PumpUntil([&] { return outcome.calls > 0; }));
+  EXPECT_EQ(outcome.state, HTTPRequestStates::ConnectionTimedOut);
+  EXPECT_FALSE(outcome.hasResponse);
+}
+
 TEST_F(HttpClientTest, CertificatesAreVerified) {
+  PROUD_SKIP_UNLESS(TestSupport::NeedCommand("openssl"));
   TempFolder dir;
   const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " +
                               dir.File("key.pem") + " -out " + dir.File("cert.pem") + " >/dev/null 2>&1";

@@ -2,6 +2,7 @@
 
 #include <stb/stb_truetype.h>
 
+#include "support/ContentFonts.h"
 #include "support/UIFixture.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -11,12 +12,19 @@
 #include "platform/ui/Text.h"
 
 using namespace Engine;
-using TextTest = UITests::UITest;
-
 namespace {
 
 constexpr const char* kTitle = "Přečerpávací vodní elektrárna";
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const std::string kFontFolder = TestSupport::kContentFontFolder;
+const std::string kFontFile = kFontFolder + "DejaVuSans.ttf";
+
+class TextTest : public UITests::UITest {
+ protected:
+  void SetUp() override {
+    UITest::SetUp();
+    TestSupport::CopyContentFonts(dir);
+  }
+};
 
 // Width and line height straight from the font's tables (hmtx, kerning, hhea), per code point.
 struct Reference {
@@ -60,10 +68,6 @@ TEST_F(TextTest, MeasuresCzechTextWithTheFontsOwnMetrics) {
   const float expected = reference.Width(DecodeUtf8(kTitle), 24);
   EXPECT_NEAR(text->PreferredWidth(), expected, 1e-3f);
   EXPECT_NEAR(text->PreferredHeight(), reference.LineHeight(24), 1e-4f);
-  // DejaVu Sans, 2048 units per em: a line is 1901 + 483 units, the title 30669 units
-  // (kerning included, -117).
-  EXPECT_NEAR(text->PreferredHeight(), 24 * 2384 / 2048.0f, 1e-3f);
-  EXPECT_NEAR(text->PreferredWidth(), 24 * 30669 / 2048.0f, 1e-2f);
   text->SetFontSize(48);
   EXPECT_NEAR(text->PreferredWidth(), 2 * expected, 2e-3f);
   text->SetFontStyle(FontStyle::Bold);
@@ -78,8 +82,8 @@ TEST_F(TextTest, FontsCoverEveryCzechLetterAndTheNoBreakSpace) {
     ASSERT_NE(font, nullptr) << path;
     for (char32_t c : letters) EXPECT_NE(font->GlyphIndex(c), 0) << path << " lacks U+" << std::hex << static_cast<unsigned>(c);
   }
-  // Fonts of the content come first; the system folder is the fallback.
-  dir.Write("content/resources/Fonts/Title.ttf", *ReadFileBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+  // Fonts of the content come first.
+  dir.Write("content/resources/Fonts/Title.ttf", *ReadFileBytes(kFontFolder + "DejaVuSans-Bold.ttf"));
   auto title = Font::Load("Fonts/Title");
   auto bold = Font::Load("Fonts/DejaVuSans-Bold");
   ASSERT_NE(title, nullptr);
@@ -136,6 +140,45 @@ TEST_F(TextTest, WrapsAtSpacesButNotAtNoBreakSpacesAndBreaksLongWords) {
   // Without wrapping only the line feed breaks.
   text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
   EXPECT_EQ(text->Layout().lines.size(), 2u);
+}
+
+// Spaces inside and before the text count, each one; spaces at a line's end do not, neither
+// before a line feed nor at a wrap point.
+TEST_F(TextTest, MeasuresDoubleSpacesButNotTrailingOnes) {
+  const Reference reference;
+  const float size = 20;
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* rect = MakeRect("T", canvas, {0, 0}, {0, 0}, {0, 1}, {0, 700}, {5000, 400});
+  Text* text = MakeText(rect, "", 20);
+  text->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  const struct {
+    const char* text;
+    const char* measured;  // what the width is made of
+  } cases[] = {
+      {"vodní  elektrárna", "vodní  elektrárna"},
+      {"vodní   elektrárna", "vodní   elektrárna"},
+      {"  vodní", "  vodní"},
+      {"vodní ", "vodní"},
+      {"vodní   ", "vodní"},
+      {"vodní  \nA", "vodní"},
+      {"   ", ""},
+  };
+  for (const auto& c : cases) {
+    text->SetText(c.text);
+    EXPECT_NEAR(text->PreferredWidth(), reference.Width(DecodeUtf8(c.measured), size), 1e-3f) << '"' << c.text << '"';
+  }
+  EXPECT_GT(reference.Width(U"a  b", size), reference.Width(U"a b", size));
+
+  // Wrapped between the words, the line ends before the spaces and the next begins after them.
+  const float limit = reference.Width(DecodeUtf8("Přečerpávací  vodní"), size) - 1;
+  rect->SetSizeDelta({limit, 400});
+  text->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+  text->SetText("Přečerpávací  vodní");
+  const TextLayout& layout = text->Layout();
+  ASSERT_EQ(layout.lines.size(), 2u);
+  EXPECT_NEAR(layout.lines[0].width, reference.Width(DecodeUtf8("Přečerpávací"), size), 1e-3f);
+  EXPECT_NEAR(layout.lines[1].width, reference.Width(DecodeUtf8("vodní"), size), 1e-3f);
+  EXPECT_EQ(layout.glyphs[static_cast<std::size_t>(layout.lines[1].firstGlyph)].codepoint, U'v');
 }
 
 TEST_F(TextTest, PlacesGlyphsByAlignmentAndTruncatesLinesThatDoNotFit) {

@@ -19,24 +19,38 @@ struct CurveCase {
   double atStart;
   double atMiddle;
   double atEnd;
+  double atQuarter;        // t = d / 4
+  double atThreeQuarters;  // t = 3d / 4
 };
 
-// Worked by hand for b = 1, c = 4, d = 2 (t = 0, 1, 2). Elastic curves: p = 0.3 d = 0.6 (0.45 d =
-// 0.9 for InOutElastic), s = p / 4, so each sine argument is a multiple of pi / 6 (pi / 18).
+// Worked by hand for b = 1, c = 4, d = 2 (t = 0, 1, 2; quarters at t = 0.5 and 1.5). Elastic
+// curves: p = 0.3 d = 0.6 (0.45 d = 0.9 for InOutElastic), s = p / 4, so each sine argument is a
+// multiple of pi / 6 (pi / 18).
 const CurveCase curveCases[] = {
-    {"Linear", EasingType::Linear, 1.0, 3.0, 5.0},
-    {"InCubic", EasingType::InCubic, 1.0, 1.0 + 4.0 / 8.0, 5.0},
-    {"OutCubic", EasingType::OutCubic, 1.0, 1.0 + 4.0 * (1.0 - 1.0 / 8.0), 5.0},
-    {"InOutCubic", EasingType::InOutCubic, 1.0, 3.0, 5.0},
-    {"InQuad", EasingType::InQuad, 1.0, 1.0 + 4.0 / 4.0, 5.0},
-    {"OutQuad", EasingType::OutQuad, 1.0, 1.0 + 4.0 * 0.75, 5.0},
-    {"InOutQuad", EasingType::InOutQuad, 1.0, 3.0, 5.0},
-    // 4 * sin(-pi/2) + 5; 4 * 2^-5 * sin(17pi/6) + 5
-    {"OutElastic", EasingType::OutElastic, 1.0, 5.0 + 0.125 * 0.5, 5.0},
-    // 1 - 4 * 2^-10 * sin(-43pi/6); 1 - 4 * 2^-5 * sin(-23pi/6)
-    {"InElastic", EasingType::InElastic, 1.0 - 4.0 / 1024.0 * 0.5, 1.0 - 0.125 * 0.5, 5.0},
-    // 1 - 2 * 2^-10 * sin(-89pi/18); 2 * sin(-pi/2) + 4 + 1
-    {"InOutElastic", EasingType::InOutElastic, 1.0 + 2.0 / 1024.0 * std::sin(Pi / 18.0), 3.0, 5.0},
+    {"Linear", EasingType::Linear, 1.0, 3.0, 5.0, 2.0, 4.0},
+    // 1 + 4 u^3 with u = 1/4, 3/4
+    {"InCubic", EasingType::InCubic, 1.0, 1.0 + 4.0 / 8.0, 5.0, 1.0 + 4.0 / 64.0, 1.0 + 4.0 * 27.0 / 64.0},
+    // 1 + 4 ((u - 1)^3 + 1)
+    {"OutCubic", EasingType::OutCubic, 1.0, 1.0 + 4.0 * (1.0 - 1.0 / 8.0), 5.0, 1.0 + 4.0 * (1.0 - 27.0 / 64.0),
+     1.0 + 4.0 * (1.0 - 1.0 / 64.0)},
+    // halves: 1 + 2 w^3 with w = 1/2; 1 + 2 ((w - 2)^3 + 2) with w = 3/2
+    {"InOutCubic", EasingType::InOutCubic, 1.0, 3.0, 5.0, 1.0 + 2.0 / 8.0, 1.0 + 2.0 * (2.0 - 1.0 / 8.0)},
+    {"InQuad", EasingType::InQuad, 1.0, 1.0 + 4.0 / 4.0, 5.0, 1.0 + 4.0 / 16.0, 1.0 + 4.0 * 9.0 / 16.0},
+    // 1 - 4 u (u - 2)
+    {"OutQuad", EasingType::OutQuad, 1.0, 1.0 + 4.0 * 0.75, 5.0, 1.0 + 4.0 * 0.25 * 1.75, 1.0 + 4.0 * 0.75 * 1.25},
+    // 1 + 2 w^2 with w = 1/2; 1 - 2 ((w - 1)(w - 3) - 1) with w = 3/2
+    {"InOutQuad", EasingType::InOutQuad, 1.0, 3.0, 5.0, 1.0 + 2.0 / 4.0, 1.0 + 2.0 * 1.75},
+    // 4 * sin(-pi/2) + 5; 4 * 2^-5 * sin(17pi/6) + 5; 4 * 2^-2.5 * sin(7pi/6) + 5; 4 * 2^-7.5 * sin(9pi/2) + 5
+    {"OutElastic", EasingType::OutElastic, 1.0, 5.0 + 0.125 * 0.5, 5.0, 5.0 - 2.0 * std::pow(2.0, -2.5),
+     5.0 + 4.0 * std::pow(2.0, -7.5)},
+    // 1 - 4 * 2^-10 * sin(-43pi/6); 1 - 4 * 2^-5 * sin(-23pi/6); 1 - 4 * 2^-7.5 * sin(-11pi/2);
+    // 1 - 4 * 2^-2.5 * sin(-13pi/6)
+    {"InElastic", EasingType::InElastic, 1.0 - 4.0 / 1024.0 * 0.5, 1.0 - 0.125 * 0.5, 5.0,
+     1.0 - 4.0 * std::pow(2.0, -7.5), 1.0 + 2.0 * std::pow(2.0, -2.5)},
+    // 1 - 2 * 2^-10 * sin(-89pi/18); 2 * sin(-pi/2) + 4 + 1; 1 - 2 * 2^-5 * sin(-49pi/18);
+    // 2 * 2^-5 * sin(31pi/18) + 5
+    {"InOutElastic", EasingType::InOutElastic, 1.0 + 2.0 / 1024.0 * std::sin(Pi / 18.0), 3.0, 5.0,
+     1.0 + std::sin(5.0 * Pi / 18.0) / 16.0, 5.0 - std::sin(5.0 * Pi / 18.0) / 16.0},
 };
 
 void PrintTo(const CurveCase& curve, std::ostream* out) { *out << curve.name; }
@@ -53,6 +67,13 @@ TEST_P(EasingCurve, GivesTheWorkedValuesAtStartMiddleAndEnd) {
   EXPECT_NEAR(f(0.0f, 1.0f, 4.0f, 2.0f), curve.atStart, 1e-6);
   EXPECT_NEAR(f(1.0f, 1.0f, 4.0f, 2.0f), curve.atMiddle, 1e-6);
   EXPECT_EQ(f(2.0f, 1.0f, 4.0f, 2.0f), curve.atEnd);
+}
+
+TEST_P(EasingCurve, GivesTheWorkedValuesAtTheQuarters) {
+  const CurveCase& curve = GetParam();
+  const EasingFunction f = EasingFunctions::Get(curve.type);
+  EXPECT_NEAR(f(0.5f, 1.0f, 4.0f, 2.0f), curve.atQuarter, 1e-5);
+  EXPECT_NEAR(f(1.5f, 1.0f, 4.0f, 2.0f), curve.atThreeQuarters, 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, EasingCurve, testing::ValuesIn(curveCases), CaseName);

@@ -80,6 +80,15 @@ class FileDownloaderTest : public ::testing::Test {
                                  return true;
                                });
     });
+    // The whole body, under a declared length that is not a number.
+    s.Get("/garbled-length", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("Content-Length", "0x500000");
+      res.set_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+        if (offset < kBodySize) sink.write(Body().data() + offset, std::min<size_t>(kBodySize - offset, 300000));
+        else sink.done();
+        return true;
+      });
+    });
     s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
       ++requests;
       stall.Serve(res, Body(), 1024 * 1024 + 10, "application/octet-stream");
@@ -137,6 +146,7 @@ TEST_F(FileDownloaderTest, FailuresDeleteThePartialFile) {
   const Case cases[] = {
       {server.Url("/missing"), "Failed HttpStatus HTTP status code: 404"},
       {server.Url("/drop"), "Failed ServerError request.State: Error"},
+      {server.Url("/garbled-length"), "Failed ServerError request.State: Error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);

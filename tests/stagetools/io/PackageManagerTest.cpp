@@ -177,10 +177,11 @@ TEST_F(PackageManagerTest, DroppingTheManagerStopsItsInstallsSilently) {
   {
     const auto manager = Manager();
     manager->InstallPackage("stall", downloading.Callback());
+    ASSERT_TRUE(FramesUntil([&] { return downloading.values.size() >= 2; }));
+    // The unpacking's first progress comes in the frame its worker starts: dropped then, the
+    // worker cannot have finished, however fast it is.
     manager->InstallPackage("base", unpacking.Callback());
-    ASSERT_TRUE(FramesUntil([&] {
-      return downloading.values.size() >= 2 && !unpacking.values.empty() && unpacking.values.back() >= 0.5f;
-    }));
+    ASSERT_TRUE(FramesUntil([&] { return !unpacking.values.empty() && unpacking.values.back() >= 0.5f; }));
   }
   const std::size_t calls = downloading.values.size() + unpacking.values.size();
   Frames(5);

@@ -16,7 +16,8 @@ class PackageServerTest : public TestSupport::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    std::string video(3 * 1024 * 1024, '\0');
+    // Large enough that unpacking it takes several frames even with a fast disk.
+    std::string video(16 * 1024 * 1024, '\0');
     for (std::size_t i = 0; i < video.size(); ++i) video[i] = static_cast<char>((i * 2654435761u) >> 13);
     TestSupport::WriteZip(dir.File("base.zip"), {TestSupport::ZipItem::Directory("Content/"),
                                                  TestSupport::ZipItem::File("Content/index.html", "Elektrarna"),

@@ -79,6 +79,73 @@ TEST(ZipExtraction, ReplacesExistingFilesAndLeavesOthersAlone) {
   EXPECT_EQ(ReadFile(dir.File("out/keep.txt")), "mine");
 }
 
+TEST(ZipExtraction, AnExistingFileIsWrittenAnewNeverInPlace) {
+  // Another hard link to the old file keeps its content only when the file is replaced by a
+  // new one; truncating and rewriting it in place would change both.
+  TempFolder dir;
+  const std::string old = "a much longer old version of the page";
+  TestSupport::WriteFile(dir.File("out/page.html"), old);
+  fs::create_hard_link(dir.File("out/page.html"), dir.File("copy.html"));
+  TestSupport::WriteZip(dir.File("update.zip"), {ZipItem::File("page.html", "new")});
+  EXPECT_TRUE(Extract(dir.File("update.zip"), dir.File("out")).unpackingFinished);
+  EXPECT_EQ(ReadFile(dir.File("out/page.html")), "new");
+  EXPECT_EQ(ReadFile(dir.File("copy.html")), old);
+}
+
+TEST(ZipExtraction, NeverWritesThroughALinkInsideTheTarget) {
+  TempFolder dir;
+  const fs::path outside = dir.Path() / "outside";
+  const fs::path out = dir.Path() / "out";
+  struct Case {
+    std::string name;
+    std::string link;    // below out
+    fs::path pointsTo;
+    std::string entry;
+    std::string message;  // empty: the extraction finishes, with a real file in the link's place
+  };
+  const Case cases[] = {
+      {"a link to a folder outside", "docs", outside, "docs/new.txt",
+       "Cannot create directory " + (out / "docs").string() + ": a symbolic link or a file is in its place"},
+      {"a link to a folder deeper down", "a/b", outside, "a/b/c/new.txt",
+       "Cannot create directory " + (out / "a/b").string() + ": a symbolic link or a file is in its place"},
+      {"a link to a folder inside", "alias", out / "real", "alias/new.txt",
+       "Cannot create directory " + (out / "alias").string() + ": a symbolic link or a file is in its place"},
+      {"a link at the file's name", "page.html", outside / "secret.txt", "page.html", ""},
+      {"a dangling link at the file's name", "fresh.html", outside / "fresh.html", "fresh.html", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(out);
+    fs::remove_all(outside);
+    TestSupport::WriteFile(outside / "secret.txt", "mine");
+    fs::create_directories(out / "real");
+    fs::create_directories((out / c.link).parent_path());
+    fs::create_symlink(c.pointsTo, out / c.link);
+    TestSupport::WriteZip(dir.File("case.zip"), {ZipItem::File(c.entry, "new")});
+    const ZipExtractionState state = Extract(dir.File("case.zip"), out.string());
+    EXPECT_EQ(state.errorMessage, c.message);
+    EXPECT_EQ(state.unpackingFinished, c.message.empty());
+    EXPECT_EQ(FilesBelow(outside), std::vector<std::string>{"secret.txt"});
+    EXPECT_EQ(ReadFile(outside / "secret.txt"), "mine");
+    EXPECT_TRUE(FilesBelow(out / "real").empty());
+    if (c.message.empty()) {
+      EXPECT_EQ(fs::symlink_status(out / c.entry).type(), fs::file_type::regular);
+      EXPECT_EQ(ReadFile(out / c.entry), "new");
+    } else {
+      EXPECT_TRUE(fs::is_symlink(out / c.link)) << "left as it is";
+    }
+  }
+}
+
+TEST(ZipExtraction, TheTargetItselfMayBeALink) {
+  TempFolder dir;
+  fs::create_directories(dir.Path() / "real");
+  fs::create_directory_symlink(dir.Path() / "real", dir.Path() / "out");
+  TestSupport::WriteZip(dir.File("content.zip"), {ZipItem::File("a/b.txt", "b")});
+  EXPECT_TRUE(Extract(dir.File("content.zip"), dir.File("out")).unpackingFinished);
+  EXPECT_EQ(ReadFile(dir.Path() / "real/a/b.txt"), "b");
+}
+
 TEST(ZipExtraction, FailuresStopAtTheBadEntryAndWriteNothingOutside) {
   TempFolder dir;
   const std::string outside = dir.File("outside.txt");

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Log.h"
 #include "stagetools/network/RestClient.h"
+#include "support/MachineChecks.h"
 #include "support/TestHttpServer.h"
 
 using namespace StageTools::Network;
@@ -78,7 +79,6 @@ class RestClientTest : public ::testing::Test {
 };
 
 TEST_F(RestClientTest, ReportsEveryStatusAsFinishedAndTransportFailuresAsErrors) {
-  TestSupport::StalledListener stalled;
   struct Case {
     std::string url;
     double timeout;  // connection and total
@@ -90,7 +90,6 @@ TEST_F(RestClientTest, ReportsEveryStatusAsFinishedAndTransportFailuresAsErrors)
       {server.Url("/broken"), 5, "Finished 500 failure"},
       {server.Url("/drop"), 5, FailedText(NetworkError::Error)},
       {server.Url("/slow"), 0.2, FailedText(NetworkError::Timeout)},
-      {stalled.Url("/ping.txt"), 0.2, FailedText(NetworkError::ConnectionTimeout)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
@@ -104,6 +103,18 @@ TEST_F(RestClientTest, ReportsEveryStatusAsFinishedAndTransportFailuresAsErrors)
     TestSupport::PumpFor(0.05);
     EXPECT_EQ(recorder.events, std::vector<std::string>{c.event});
   }
+}
+
+TEST_F(RestClientTest, AConnectionNeverAcceptedIsAConnectionTimeout) {
+  TestSupport::StalledListener stalled;
+  PROUD_SKIP_UNLESS(stalled.Problem());
+  RestClient client(stalled.Url("/ping.txt"), HttpMethod::Get, 0.2, 0.2);
+  Recorder recorder(client);
+  client.Execute();
+  ASSERT_TRUE(PumpUntil([&] { return !recorder.events.empty(); }));
+  EXPECT_FALSE(client.IsActive());
+  TestSupport::PumpFor(0.05);
+  EXPECT_EQ(recorder.events, std::vector<std::string>{FailedText(NetworkError::ConnectionTimeout)});
 }
 
 TEST_F(RestClientTest, RelativeUrlFailsAtOnceWithoutTraffic) {

@@ -45,6 +45,14 @@ TEST(NumberFormat, FormatsEveryVariant) {
       {[] { return FormatCsGrouped(0.49999997f); }, "1"},
       {[] { return FormatCsGrouped(1234567.891); }, "1" + Nbsp + "234" + Nbsp + "568"},
       {[] { return FormatCsGrouped(-0.5); }, "-1"},
+      // Exact halves at the 8th (float) or 16th (double) significant digit round away from
+      // zero in the reduction too, not to the even digit.
+      {[] { return FormatCsGrouped(1234566.5f); }, "1" + Nbsp + "234" + Nbsp + "567"},
+      {[] { return FormatCsGrouped(-1234566.5f); }, "-1" + Nbsp + "234" + Nbsp + "567"},
+      {[] { return FormatCsGrouped(10000005.0f); }, "10" + Nbsp + "000" + Nbsp + "010"},
+      {[] { return FormatCsGrouped(9999999.5f); }, "10" + Nbsp + "000" + Nbsp + "000"},
+      {[] { return FormatCsGrouped(100000000000000.5); }, "100" + Nbsp + "000" + Nbsp + "000" + Nbsp + "000" + Nbsp + "001"},
+      {[] { return FormatCsGrouped(1000000000000005.0); }, "1" + Nbsp + "000" + Nbsp + "000" + Nbsp + "000" + Nbsp + "000" + Nbsp + "010"},
       {[] { return FormatCsGrouped(std::nanf("")); }, "NaN"},
       {[inf] { return FormatCsGrouped(-inf); }, "-∞"},
       // Minutes and seconds of a tick span.
