@@ -64,7 +64,9 @@ place('Rozvodna', 'Rozvodna', substationAt[0], substationAt[2]);
 // A row lists its supports in the order the wires run. Where a line ends at a building's portal
 // the row holds an invisible support whose link points lie where the portal's do, so that the
 // building stays one object of its own. The sag factor s puts the middle of a span 3/8 s of the
-// span below its ends: 0.08 sags 3 %, as real spans do.
+// span below its ends: 0.08 sags 3 %, as real spans do. Wires are a few centimetres thick in reality; drawn that thin
+// they fade out at the landscape's distance (a line thinner than a pixel is drawn a pixel wide and as transparent as
+// it is thin), so they are drawn as thick as a conductor bundle is wide.
 const rows = [];
 const row = (name, settings) => {
   const supports = [];
@@ -89,7 +91,7 @@ const phases400 = ['L1', 'L2', 'L3', 'R1', 'R2', 'R3'];
 {
   const plantLinks = linkPoints(nuclearPlant(), plantAt, 0, 'Portal');
   const substationLinks = linkPoints(substation(), substationAt, 0, 'Portal 400 kV');
-  const supports = row('Vedeni 400 kV', { Slack: 0.08, LineThickness: 0.05 });
+  const supports = row('Vedeni 400 kV', { Slack: 0.08, LineThickness: 0.15 });
   portalSupport(supports, 'Portal elektrarny', plantLinks);
   const start = plantLinks.Zem_1;
   const end = substationLinks.Zem_1;
@@ -112,7 +114,7 @@ const phases400 = ['L1', 'L2', 'L3', 'R1', 'R2', 'R3'];
 // ---- 110 kV from the substation's portal away to the east ----
 {
   const portal = [substationAt[0] + 40, 0, substationAt[2] + 10];
-  const supports = row('Vedeni 110 kV', { Slack: 0.08, LineThickness: 0.04 });
+  const supports = row('Vedeni 110 kV', { Slack: 0.08, LineThickness: 0.12 });
   portalSupport(supports, 'Portal rozvodny 110 kV', linkPoints(substation(), substationAt, 0, 'Portal 110 kV'));
   for (let i = 1; i <= 5; ++i) {
     const at = [portal[0] + i * 120, 0, portal[2] + i * 35];
@@ -126,7 +128,7 @@ const villageAt = [140, 0, -10];
   const from = [substationAt[0] + 30, 0, substationAt[2] - 45];
   const to = [villageAt[0] - 20, 0, villageAt[2] + 20];
   const yaw = yawOf(from, to);
-  const supports = row('Vedeni 22 kV', { Slack: 0.05, LineThickness: 0.03 });
+  const supports = row('Vedeni 22 kV', { Slack: 0.05, LineThickness: 0.06 });
   const poles = 4;
   for (let i = 0; i < poles; ++i) {
     const at = lerp(from, to, i / poles);
