@@ -1,6 +1,7 @@
 // Wiring a row of pylons: connections of a row of 20 pylons, each with three phases on
 // insulator joints, an earth wire, a lower level of detail and a bridge chain per phase; and
-// the whole network, renderers included, as a scene builds it once before its first frame.
+// the whole network, renderers included, as a scene builds it once before its first frame; and
+// the frames after that.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -61,15 +62,20 @@ void BM_CreateConnections(benchmark::State& state) {
   state.counters["wires"] = static_cast<double>(wires);
 }
 
-// Building the network with its line renderers, then removing them again (not timed).
-void BM_GenerateNetwork(benchmark::State& state) {
-  Engine::World world;
-  Row(static_cast<int>(state.range(0)));
+Game::Pylons::PylonNetwork& Network() {
   Engine::GameObject* wire = Engine::GameObject::Create("Vodic");
   wire->AddComponent<Engine::LineRenderer>();
   wire->AddComponent<Game::Pylons::ConnectionRenderer>();
   auto* network = Engine::GameObject::Create("Vedeni")->AddComponent<Game::Pylons::PylonNetwork>();
   network->connectionRendererTemplate = wire;
+  return *network;
+}
+
+// Building the network with its line renderers, then removing them again (not timed).
+void BM_GenerateNetwork(benchmark::State& state) {
+  Engine::World world;
+  Row(static_cast<int>(state.range(0)));
+  Game::Pylons::PylonNetwork* network = &Network();
   for (auto _ : state) {
     network->GenerateNetwork();
     state.PauseTiming();
@@ -80,8 +86,19 @@ void BM_GenerateNetwork(benchmark::State& state) {
   }
 }
 
+// Headless frames of a world holding the row, without (0) and with (1) its wired network: once
+// wired, the pylons and wires add nothing to a frame.
+void BM_FrameOfAWiredRow(benchmark::State& state) {
+  Engine::World world;
+  Row(20);
+  if (state.range(0)) Network();
+  world.Step(1.0f / 60.0f);
+  for (auto _ : state) world.Step(1.0f / 60.0f);
+}
+
 BENCHMARK(BM_CreateConnections)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GenerateNetwork)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfAWiredRow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
