@@ -1,3 +1,9 @@
+// libstdc++ 12 reports the regular expression compiler's own state as maybe uninitialized
+// when built with the sanitizers (a false positive inside <regex>).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include "games/pylons/PylonGroup.h"
 
 #include "games/pylons/Log.h"
