@@ -1,11 +1,12 @@
 // Writes content/scenes/Krajina.json: the landscape of the main screen built from the models —
 // the nuclear plant, a 400 kV line to the substation, 110 kV onward and a 22 kV line to the
-// village, wind turbines and a solar field. The scene's first objects (settings, camera, sun) are kept; wires are sagging line
-// renderers between the models' link points. Run after build.mjs: node krajina.mjs
+// village, wind turbines and a solar field. The scene's first objects (settings, camera, sun) are kept. Each power line is
+// a row of pylons (a PylonGroup) that the scene's PylonNetwork wires at run time between the models' link points.
+// Run after build.mjs: node krajina.mjs
 import { readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { dirname, join } from 'node:path';
-import { add, euler, lerp, len, sub } from './lib/model.mjs';
+import { add, euler, lerp } from './lib/model.mjs';
 import { pole22, pylon110, pylon400, tensionPylon400 } from './models/pylons.mjs';
 import { nuclearPlant } from './models/plants.mjs';
 import { distributionTransformer, substation } from './models/grid.mjs';
@@ -46,9 +47,9 @@ function mul(a, b) {
 }
 
 const objects = [];
-const place = (name, template, x, z, yaw = 0, extra = {}) => {
+const place = (name, template, x, z, yaw = 0, extra = {}, into = objects) => {
   const position = [x, Math.max(heightAt(x, z), -0.5), z];
-  objects.push({ name, template: `Models/${template}`, transform: { position: r2(position), rotation: [0, r2([yaw])[0], 0] }, ...extra });
+  into.push({ name, template: `Models/${template}`, transform: { position: r2(position), rotation: [0, r2([yaw])[0], 0] }, ...extra });
   return position;
 };
 const yawOf = (from, to) => (Math.atan2(to[0] - from[0], to[2] - from[2]) * 180) / Math.PI;
@@ -58,95 +59,83 @@ const plantAt = [-300, 0, 950];
 place('Jaderna elektrarna', 'Jaderna elektrarna', plantAt[0], plantAt[2]);
 const substationAt = [40, 0, 240];
 place('Rozvodna', 'Rozvodna', substationAt[0], substationAt[2]);
-const plantLinks = linkPoints(nuclearPlant(), plantAt, 0);
-const substationLinks = linkPoints(substation(), substationAt, 0, 'Portal 400 kV');
 
-const wires = [];
-const wire = (a, b, width) => {
-  const span = len(sub(b, a));
-  const sag = span * 0.03;
-  const points = [];
-  for (let i = 0; i <= 12; ++i) {
-    const t = i / 12;
-    const p = lerp(a, b, t);
-    p[1] -= 4 * sag * t * (1 - t);
-    points.push(r2(p));
-  }
-  wires.push({ points, width });
+// ---- power lines ----
+// A row lists its supports in the order the wires run. Where a line ends at a building's portal
+// the row holds an invisible support whose link points lie where the portal's do, so that the
+// building stays one object of its own. The sag factor s puts the middle of a span 3/8 s of the
+// span below its ends: 0.08 sags 3 %, as real spans do. Wires are a few centimetres thick in reality; drawn that thin
+// they fade out at the landscape's distance (a line thinner than a pixel is drawn a pixel wide and as transparent as
+// it is thin), so they are drawn as thick as a conductor bundle is wide.
+const rows = [];
+const row = (name, settings) => {
+  const supports = [];
+  rows.push({
+    name,
+    components: [{ type: 'PylonGroup', LineMaterial: 'Materials/Vodic', SegmentsPerLine: 30, ...settings }],
+    children: supports,
+  });
+  return supports;
 };
-// Links of consecutive supports joined phase by phase: a support's links by phase, or for a
-// tension pylon {in, out} (the ends of the wires from the previous and to the next support).
-const line = (supports, phases, width) => {
-  const side = (support, which) => support[which] ?? support;
-  for (let i = 0; i + 1 < supports.length; ++i) {
-    const from = side(supports[i], 'out');
-    const to = side(supports[i + 1], 'in');
-    for (const phase of phases) if (from[phase] && to[phase]) wire(from[phase], to[phase], width);
-  }
-};
-// The links of a tension pylon, and its bridges wired a - b - c.
-const tensionLinks = (links, phases, width) => {
-  const pick = (suffix) => Object.fromEntries(phases.map((p) => [p, links[p + suffix] ?? links[p]]));
-  for (const p of phases)
-    if (links[`bridge_${p}a`]) {
-      wire(links[`bridge_${p}a`], links[`bridge_${p}b`], width);
-      wire(links[`bridge_${p}b`], links[`bridge_${p}c`], width);
-    }
-  return { in: pick('in'), out: pick('out') };
-};
+const support = (supports, name, template, x, z, yaw, extra = {}) =>
+  place(name, template, x, z, yaw, { components: [{ type: 'Pylon' }], ...extra }, supports);
+const portalSupport = (supports, name, links) =>
+  supports.push({
+    name,
+    components: [{ type: 'Pylon' }],
+    children: Object.entries(links).map(([link, at]) => ({ name: `Link_${link}`, transform: { position: r2(at) } })),
+  });
 
 // ---- 400 kV from the plant's portal to the substation ----
-const phases = ['L1', 'L2', 'L3', 'R1', 'R2', 'R3', 'Zem_1'];
+const phases400 = ['L1', 'L2', 'L3', 'R1', 'R2', 'R3'];
 {
+  const plantLinks = linkPoints(nuclearPlant(), plantAt, 0, 'Portal');
+  const substationLinks = linkPoints(substation(), substationAt, 0, 'Portal 400 kV');
+  const supports = row('Vedeni 400 kV', { Slack: 0.08, LineThickness: 0.15 });
+  portalSupport(supports, 'Portal elektrarny', plantLinks);
   const start = plantLinks.Zem_1;
   const end = substationLinks.Zem_1;
-  const supports = [plantLinks];
   const count = 5;
   for (let i = 1; i <= count; ++i) {
-    const t = i / (count + 1);
-    const at = lerp(start, end, t);
+    const at = lerp(start, end, i / (count + 1));
     const yaw = yawOf(end, start);
-    // the last one before the substation anchors the line
-    const tension = i === count;
-    const model = tension ? tensionPylon400() : pylon400();
-    const p = place(`Stozar 400 kV ${i}`, model.name, at[0], at[2], yaw);
-    const links = linkPoints(model, p, yaw);
-    supports.push(tension ? tensionLinks(links, phases, 0.45) : links);
+    // the last one before the substation anchors the line: its outgoing strings turn along the
+    // wires (the incoming ones are modelled along the line from the previous pylon)
+    if (i < count) support(supports, `Stozar 400 kV ${i}`, pylon400().name, at[0], at[2], yaw);
+    else
+      support(supports, `Stozar 400 kV ${i}`, tensionPylon400().name, at[0], at[2], yaw, {
+        components: [{ type: 'Pylon', BridgeSlack: 0.2 }],
+        parts: phases400.map((p) => ({ path: `Telo/Izolator_${p}out`, components: [{ type: 'RotableJoint' }] })),
+      });
   }
-  supports.push(substationLinks);
-  line(supports, phases, 0.45);
+  portalSupport(supports, 'Portal rozvodny 400 kV', substationLinks);
 }
 
 // ---- 110 kV from the substation's portal away to the east ----
 {
   const portal = [substationAt[0] + 40, 0, substationAt[2] + 10];
-  const portalLinks = linkPoints(substation(), substationAt, 0, 'Portal 110 kV');
-  const supports = [portalLinks];
+  const supports = row('Vedeni 110 kV', { Slack: 0.08, LineThickness: 0.12 });
+  portalSupport(supports, 'Portal rozvodny 110 kV', linkPoints(substation(), substationAt, 0, 'Portal 110 kV'));
   for (let i = 1; i <= 5; ++i) {
     const at = [portal[0] + i * 120, 0, portal[2] + i * 35];
-    const yaw = yawOf(portal, at);
-    const p = place(`Stozar 110 kV ${i}`, 'Stozar 110 kV', at[0], at[2], yaw);
-    supports.push(linkPoints(pylon110(), p, yaw));
+    support(supports, `Stozar 110 kV ${i}`, 'Stozar 110 kV', at[0], at[2], yawOf(portal, at));
   }
-  line(supports, ['L1', 'L2', 'L3', 'R1', 'R2', 'R3'], 0.3);
 }
 
-// ---- 22 kV from beside the substation to the village transformer ----
+// ---- 22 kV on concrete poles from beside the substation to the village transformer ----
 const villageAt = [140, 0, -10];
 {
   const from = [substationAt[0] + 30, 0, substationAt[2] - 45];
   const to = [villageAt[0] - 20, 0, villageAt[2] + 20];
   const yaw = yawOf(from, to);
-  const supports = [];
+  const supports = row('Vedeni 22 kV', { Slack: 0.05, LineThickness: 0.06 });
   const poles = 4;
   for (let i = 0; i < poles; ++i) {
     const at = lerp(from, to, i / poles);
-    const p = place(`Sloup 22 kV ${i + 1}`, 'Sloup 22 kV', at[0], at[2], yaw);
-    supports.push(linkPoints(pole22(), p, yaw));
+    support(supports, `Sloup 22 kV ${i + 1}`, 'Sloup 22 kV', at[0], at[2], yaw);
   }
   const p = place('Distribucni transformator', 'Distribucni transformator', to[0], to[2], yaw);
-  supports.push(linkPoints(distributionTransformer(), p, yaw));
-  line(supports, ['1', '2', '3'], 0.12);
+  portalSupport(supports, 'Pripojeni transformatoru', linkPoints(distributionTransformer(), p, yaw));
 }
 
 // ---- the village and trees ----
@@ -207,18 +196,19 @@ camera.components = [
   },
 ];
 const ground = { name: 'Teren', template: 'Models/Teren' };
-const wireObjects = wires.map((w, i) => ({
-  name: `Vodic ${i + 1}`,
-  components: [{ type: 'LineRenderer', materials: ['Materials/Vodic'], positions: w.points, startWidth: w.width, endWidth: w.width }],
-}));
+const lines = {
+  name: 'Vedeni',
+  components: [{ type: 'PylonNetwork', connectionRendererTemplate: { template: 'Templates/Pylons/Vodic' } }],
+  children: rows,
+};
 const scene = {
   objects: [
     ...kept,
     ground,
     { name: 'Stavby', children: objects },
-    { name: 'Vedeni', children: wireObjects },
+    lines,
     { name: 'Efekty', children: effects },
   ],
 };
 writeFileSync(sceneFile, JSON.stringify(scene, null, 1) + '\n');
-console.log(`${objects.length} models, ${wires.length} wires`);
+console.log(`${objects.length} models, ${rows.map((r) => `${r.name}: ${r.children.length} supports`).join(', ')}`);
