@@ -11,6 +11,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Platform.h"
+#include "scene/FilterObject.h"
 #include "stagetools/core/Locale.h"
 #include "stagetools/ui/layout/ResponsiveContent.h"
 
@@ -43,6 +44,8 @@ void MenuPhone::Init() {
   if (menuButton) menuButton->SetActive(false);
   gameObject().SetActive(false);
   opened = false;
+  if (filterButton) filterButton->gameObject().SetActive(true);
+  filterButton = nullptr;
 }
 
 void MenuPhone::HideContent() {
@@ -109,6 +112,7 @@ void MenuPhone::Open() {
   opened = true;
   if (menuButton) menuButton->SetActive(false);
   Menu::MenuOpened() = true;
+  filterButton = FilterButton::HideActive();
 }
 
 void MenuPhone::Close() {

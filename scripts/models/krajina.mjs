@@ -132,6 +132,7 @@ const phases = ['L1', 'L2', 'L3', 'R1', 'R2', 'R3', 'Zem_1'];
 }
 
 // ---- 22 kV from beside the substation to the village transformer ----
+const line22Width = 0.12;
 const villageAt = [140, 0, -10];
 {
   const from = [substationAt[0] + 30, 0, substationAt[2] - 45];
@@ -146,7 +147,7 @@ const villageAt = [140, 0, -10];
   }
   const p = place('Distribucni transformator', 'Distribucni transformator', to[0], to[2], yaw);
   supports.push(linkPoints(distributionTransformer(), p, yaw));
-  line(supports, ['1', '2', '3'], 0.12);
+  line(supports, ['1', '2', '3'], line22Width);
 }
 
 // ---- the village and trees ----
@@ -191,6 +192,26 @@ for (const [i, node] of nuclearPlant().root.children.filter((n) => n.name.starts
   }));
 place('Fotovoltaicka elektrarna', 'Fotovoltaicka elektrarna', -170, 40, 0);
 
+// ---- layer filters ----
+// The 22 kV line (its poles, transformer and wires) and the village's underground cables, drawn
+// on the ground from the village transformer to the houses, are layers of the filter panel.
+const layer = (caption) => ({ type: 'FilterObject', caption });
+const line22 = 'Vedení 22 kV';
+for (const o of objects)
+  if (o.name.startsWith('Sloup 22 kV') || o.name === 'Distribucni transformator') (o.components ??= []).push(layer(line22));
+const cableFrom = [villageAt[0] - 20, 0, villageAt[2] + 20];
+const cables = houses.map(([dx, dz], i) => {
+  const to = [villageAt[0] + dx, 0, villageAt[2] + dz];
+  const points = [0, 0.5, 1].map((t) => {
+    const p = t === 0.5 ? [to[0], 0, cableFrom[2]] : lerp(cableFrom, to, t);
+    return r2([p[0], heightAt(p[0], p[2]) + 0.4, p[2]]);
+  });
+  return {
+    name: `Kabel ${i + 1}`,
+    components: [{ type: 'LineRenderer', materials: ['Materials/Kabel'], positions: points, startWidth: 1.2, endWidth: 1.2 }, layer('Podzemní vedení')],
+  };
+});
+
 // ---- the scene ----
 const old = JSON.parse(readFileSync(sceneFile, 'utf8'));
 const kept = old.objects.filter((o) => ['Krajina', 'Main Camera', 'Slunce'].includes(o.name));
@@ -204,12 +225,17 @@ camera.components = [
       { aspect: 1.3333, position: [-20, 140, -430], rotation: [10, 5, 0], fieldOfView: 44 },
       { aspect: 1.7778, position: [-60, 120, -360], rotation: [9, 9, 0], fieldOfView: 38 },
     ],
-  },
+  },  // Orbits the point the framed view looks at on the ground, from its start until the scene's
+  // camera setups take the camera over.
+  { type: 'RotationalCameraControl', startActive: true, startDistanceLimit: [250, 1400], startVerticalLimit: [4, 60] },
 ];
 const ground = { name: 'Teren', template: 'Models/Teren' };
 const wireObjects = wires.map((w, i) => ({
   name: `Vodic ${i + 1}`,
-  components: [{ type: 'LineRenderer', materials: ['Materials/Vodic'], positions: w.points, startWidth: w.width, endWidth: w.width }],
+  components: [
+    { type: 'LineRenderer', materials: ['Materials/Vodic'], positions: w.points, startWidth: w.width, endWidth: w.width },
+    ...(w.width === line22Width ? [layer(line22)] : []),
+  ],
 }));
 const scene = {
   objects: [
@@ -218,6 +244,7 @@ const scene = {
     { name: 'Stavby', children: objects },
     { name: 'Vedeni', children: wireObjects },
     { name: 'Efekty', children: effects },
+    { name: 'Podzemni vedeni', children: cables },
   ],
 };
 writeFileSync(sceneFile, JSON.stringify(scene, null, 1) + '\n');
