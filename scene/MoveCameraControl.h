@@ -3,7 +3,7 @@
 // target) from a tilt and a distance. One finger or the primary button drags the ground, two
 // fingers twist and pinch, the wheel zooms and the secondary button tilts and turns. Runs
 // after all per-frame updates.
-// Content: {"type": "MoveCameraControl", "target": "/Cil", "moveSpeed": 2}
+// Content: {"type": "MoveCameraControl", "target": "Cil", "moveSpeed": 2}
 //          {"type": "MoveCameraControlLimits", "minDistance": 5, "maxDistance": 100} (one per scene;
 //          a box collider on the same object bounds the target's x and z)
 #include <optional>
