@@ -44,8 +44,6 @@ void MenuPhone::Init() {
   if (menuButton) menuButton->SetActive(false);
   gameObject().SetActive(false);
   opened = false;
-  if (filterButton) filterButton->gameObject().SetActive(true);
-  filterButton = nullptr;
 }
 
 void MenuPhone::HideContent() {
@@ -122,6 +120,8 @@ void MenuPhone::Close() {
   if (menuButton) menuButton->SetActive(true);
   gameObject().SetActive(false);
   opened = false;
+  if (filterButton) filterButton->gameObject().SetActive(true);
+  filterButton = nullptr;
 }
 
 void MenuPhone::DisplayContent(const std::string& button) {

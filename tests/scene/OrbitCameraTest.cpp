@@ -173,6 +173,32 @@ TEST_F(OrbitCameraTest, TargetSlidesWithTheTiltWithinTheVerticalLimit) {
   EXPECT_NEAR(orbit->SlidingTarget().y, 4, 1e-3f);
 }
 
+TEST_F(OrbitCameraTest, APressThatBeginsOverTheInterfaceTurnsNothingUntilReleased) {
+  Start(160);
+  // A 200-pixel button at the bottom left of the screen.
+  dir.Write("content/scenes/Ui.json", R"({"objects": [{"name": "UI", "transform": {"type": "RectTransform"},
+    "components": [{"type": "Canvas"}], "children": [
+      {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+      {"name": "Button", "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+         "pivot": [0, 0], "sizeDelta": [200, 200]}, "components": [{"type": "Image"}]}]}]})");
+  ASSERT_TRUE(world->LoadScene("Ui", Engine::LoadSceneMode::Additive));
+  Frames(1);
+  for (int pass = 0; pass < 2; ++pass) {  // by touch, then by the mouse
+    if (pass == 0) Input().TouchBegin(0, {100, 100});
+    else Input().PointerDown(0, {100, 100});
+    Frames(1);
+    if (pass == 0) Input().TouchMove(0, {420, 100});
+    else Input().PointerMove({420, 100});
+    Frames(1);
+    EXPECT_FLOAT_EQ(orbit->HorizontalRotation(), 0) << pass;
+    if (pass == 0) Input().TouchEnd(0, {420, 100});
+    else Input().PointerUp(0, {420, 100});
+    Frames(1);
+  }
+  MouseDrag({300, 100}, {160, 0});  // beside the button
+  EXPECT_NEAR(orbit->HorizontalRotation(), 60, 1e-3f);
+}
+
 TEST(OrbitAngles, AlignToLimitTakesTheTurnIntoTheLimitOrItsMiddle) {
   struct Case {
     float angle, min, max, expected;
