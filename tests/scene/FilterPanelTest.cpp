@@ -104,6 +104,7 @@ TEST_F(FilterPanelTest, LayersComeInOrderOfFirstOccurrenceAndTheirSwitchesHideTh
   EXPECT_TRUE(OpenButtonShown());
   EXPECT_EQ(Captions(), (std::vector<std::string>{"PODZEMNÍ VEDENÍ", "VEDENÍ 22 KV"}));
   EXPECT_FALSE(panel->gameObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(panel->rectTransform->AnchoredPosition().x, 300);  // off the right edge
 
   TapOpenButton();
   EXPECT_TRUE(FilterPanel::FilterPanelOpened());
