@@ -11,6 +11,8 @@
 #include "app/menu/MenuButton.h"
 #include "app/menu/MenuPhone.h"
 #include "app/screens/MainScreen.h"
+#include "app/screens/NavigationPanel.h"
+#include "app/screens/NavigationPanelButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Transform.h"
@@ -117,6 +119,22 @@ TEST_F(LayerFilterShellTest, GoingBackLeavesNoPanelOpenAndANewSceneStartsWithAll
   EXPECT_FALSE(FilterPanel::IsCaptionHidden("Síť"));
   EXPECT_EQ(Switches().size(), 2u);
   for (const auto* button : Switches()) EXPECT_TRUE(button->IsOn());
+}
+
+TEST_F(LayerFilterShellTest, TheNavigationPanelLeavesNoPanelOpenEither) {
+  dir.Write("content/scenes/B.json",
+            R"({"objects": [{"name": "Sit", "components": [{"type": "FilterObject", "caption": "Síť"}]}]})");
+  Start(Tablet);
+  App()->LoadScene("B", true, "");
+  Seconds(1.5f);
+  Tap(*OpenButton());
+  ASSERT_TRUE(FilterPanel::FilterPanelOpened());
+  Seconds(0.5f);
+  auto* navigation = Game::MainScreen::Current()->navigationPanel->GetComponent<Game::NavigationPanel>();
+  Tap(navigation->buttons.at(0)->text->gameObject());  // "Krajina"
+  EXPECT_FALSE(FilterPanel::FilterPanelOpened());
+  Seconds(1.5f);
+  EXPECT_EQ(App()->CurrentSceneName(), "Krajina");
 }
 
 }  // namespace AppTests

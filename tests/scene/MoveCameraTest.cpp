@@ -105,6 +105,21 @@ TEST_F(MoveCameraTest, TwoFingersTwistAndPinchWithoutTiltingOrDragging) {
   EXPECT_NEAR(control->targetDistance, 50, 1e-3f);
 }
 
+TEST_F(MoveCameraTest, APressThatBeginsOverTheInterfaceMovesNoGround) {
+  Start();
+  dir.Write("content/scenes/Ui.json", R"({"objects": [{"name": "UI", "transform": {"type": "RectTransform"},
+    "components": [{"type": "Canvas"}], "children": [
+      {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+      {"name": "Button", "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+         "pivot": [0, 0], "sizeDelta": [200, 200]}, "components": [{"type": "Image"}]}]}]})");
+  ASSERT_TRUE(world->LoadScene("Ui", Engine::LoadSceneMode::Additive));
+  Input().TouchBegin(0, {100, 100});
+  Frames(1);
+  Input().TouchMove(0, {260, 100});
+  Frames(60);
+  EXPECT_FLOAT_EQ(target->Position().x, 0);
+}
+
 TEST_F(MoveCameraTest, AWheelStepZoomsByATenth) {
   Start();
   Input().Scroll(1);
