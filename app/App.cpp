@@ -22,6 +22,7 @@
 #include "platform/services/HostingPage.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "scene/FilterPanel.h"
 #include "stagetools/core/Config.h"
 #include "stagetools/core/Settings.h"
 #include "stagetools/screens/ScreenUtils.h"
@@ -201,6 +202,7 @@ Engine::Routine App::LoadSceneRoutine(std::string sceneName) {
   co_await Engine::WaitFor(Engine::World::Current().LoadSceneAsync(sceneName));
   co_await Engine::WaitForSeconds(0.2f);
   if (preloader && !preloader->CustomHideFlag()) preloader->Hide(0.3f);
+  if (FilterPanel* panel = FilterPanel::Current()) panel->InitLayers();
 }
 
 void App::OpenScreenForScene(const std::string& sceneName) {
@@ -223,6 +225,7 @@ void App::Back() {
     Engine::Application::Quit();
     return;
   }
+  FilterPanel::FilterPanelOpened() = false;
   const std::string previous = scenesHistory.back();
   scenesHistory.pop_back();
   LoadScene(previous, false, "");

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/Platform.h"
+#include "platform/math/Plane.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"
+#include "platform/ui/EventSystem.h"
 #include "stagetools/screens/ScreenUtils.h"
 #include "stagetools/utils/BuildClass.h"
 
@@ -43,6 +47,35 @@ Engine::Vector3 Follow(const Engine::Vector3& current, const Engine::Vector3& go
 
 Engine::Quaternion Follow(const Engine::Quaternion& current, const Engine::Quaternion& goal, float frameTime) {
   return Engine::Slerp(current, goal, FollowFraction(frameTime));
+}
+
+PrimaryPointer ReadPrimaryPointer() {
+  PrimaryPointer pointer;
+  const auto& touches = Engine::Input::Touches();
+  if (!touches.empty()) {
+    const Engine::Touch& first = touches.front();
+    pointer.down = first.phase == Engine::TouchPhase::Began;
+    pointer.held = first.phase != Engine::TouchPhase::Ended && first.phase != Engine::TouchPhase::Canceled;
+    pointer.position = first.position;
+  } else {
+    pointer.down = Engine::Input::GetMouseButtonDown(0);
+    pointer.held = Engine::Input::GetMouseButton(0);
+    pointer.position = Engine::Input::MousePosition();
+  }
+  return pointer;
+}
+
+bool GroundPoint(const Engine::Vector3& position, const Engine::Vector3& forward, Engine::Vector3& point) {
+  const Engine::Ray ray(position, forward);
+  float enter = 0;
+  if (!Engine::Plane(Engine::WorldUp(), Engine::Vector3(0, 0, 0)).Raycast(ray, enter)) return false;
+  point = ray.Origin() + ray.Direction() * enter;
+  return true;
+}
+
+bool OverUserInterface(Engine::Vector2 position) {
+  const Engine::EventSystem* events = Engine::EventSystem::Current();
+  return events && !events->RaycastAll(position).empty();
 }
 
 }  // namespace Game::CameraMath

@@ -21,4 +21,18 @@ float Follow(float current, float goal, float frameTime);
 Engine::Vector3 Follow(const Engine::Vector3& current, const Engine::Vector3& goal, float frameTime);
 Engine::Quaternion Follow(const Engine::Quaternion& current, const Engine::Quaternion& goal, float frameTime);
 
+// The primary pointer of a drag: the first finger while any touches the screen, else the
+// primary mouse button.
+struct PrimaryPointer {
+  bool down = false;  // went down this frame
+  bool held = false;
+  Engine::Vector2 position{0, 0};
+};
+PrimaryPointer ReadPrimaryPointer();
+// Where the view of a camera placed at `position` looking along `forward` meets the horizontal
+// plane through the world origin; false when it does not.
+bool GroundPoint(const Engine::Vector3& position, const Engine::Vector3& forward, Engine::Vector3& point);
+// Whether a screen position is over an element of the interface.
+bool OverUserInterface(Engine::Vector2 position);
+
 }  // namespace Game::CameraMath

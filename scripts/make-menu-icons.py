@@ -118,6 +118,10 @@ ICONS = {
                     polyline([(.9, .64), (.9, .9), (.64, .9)], L), polyline([(.36, .9), (.1, .9), (.1, .64)], L)],
     "UI/Minimize": [polyline([(.1, .36), (.36, .36), (.36, .1)], L), polyline([(.64, .1), (.64, .36), (.9, .36)], L),
                     polyline([(.9, .64), (.64, .64), (.64, .9)], L), polyline([(.36, .9), (.36, .64), (.1, .64)], L)],
+    # Layers stacked like sheets: the filter panel's button and the switch of one layer.
+    "UI/Filter": [minus(polygon([(.5, .12), (.92, .32), (.5, .52), (.08, .32)]), polygon([(.5, .2), (.76, .32), (.5, .44), (.24, .32)])),
+                  polyline([(.08, .5), (.5, .7), (.92, .5)], L), polyline([(.08, .68), (.5, .88), (.92, .68)], L)],
+    "UI/Layer": [polygon([(.5, .2), (.92, .42), (.5, .64), (.08, .42)]), polyline([(.08, .62), (.5, .84), (.92, .62)], L)],
 }
 
 

@@ -17,6 +17,8 @@
 #include "platform/engine/Platform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/FilterObject.h"
+#include "scene/FilterPanel.h"
 #include "stagetools/core/Locale.h"
 #include "stagetools/core/PerWorld.h"
 
@@ -157,6 +159,8 @@ void Menu::OpenAtIndex(int index) {
     backButtonVisible = backButton->ActiveSelf();
     backButton->SetActive(true);
   }
+  if (FilterPanel* panel = FilterPanel::Current()) panel->Close();
+  filterButton = FilterButton::HideActive();
   if (Canvas3D* canvas = TheCanvas3D()) canvas->CaptureMainCamera();
   MenuOpened() = true;
   MainScreen::HideTitle();
@@ -180,6 +184,8 @@ void Menu::Close() {
   Engine::Log::Info("Menu content closed");
   CancelInvoke();
   if (backButton) backButton->SetActive(backButtonVisible);
+  if (filterButton) filterButton->gameObject().SetActive(true);
+  filterButton = nullptr;
   if (contentManager) {
     contentManager->Release();
     contentManager->Hide();

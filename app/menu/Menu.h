@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 
 namespace Engine {
 class GameObject;
@@ -15,6 +16,8 @@ class RectTransform;
 }  // namespace Engine
 
 namespace Game {
+
+class FilterButton;
 
 class ContentManager;
 class ContentMapping;
@@ -71,6 +74,7 @@ class Menu : public Engine::Component {
   void AnimateLabels(bool open, int from);
 
   bool backButtonVisible = false;
+  Engine::Ref<FilterButton> filterButton;
   std::vector<Engine::Ref<MenuButton>> menuButtons;
   std::vector<std::shared_ptr<const ContentMapping>> contentMappings;
   bool opened = false;

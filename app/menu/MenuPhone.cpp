@@ -11,6 +11,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Platform.h"
+#include "scene/FilterObject.h"
 #include "stagetools/core/Locale.h"
 #include "stagetools/ui/layout/ResponsiveContent.h"
 
@@ -109,6 +110,7 @@ void MenuPhone::Open() {
   opened = true;
   if (menuButton) menuButton->SetActive(false);
   Menu::MenuOpened() = true;
+  filterButton = FilterButton::HideActive();
 }
 
 void MenuPhone::Close() {
@@ -118,6 +120,8 @@ void MenuPhone::Close() {
   if (menuButton) menuButton->SetActive(true);
   gameObject().SetActive(false);
   opened = false;
+  if (filterButton) filterButton->gameObject().SetActive(true);
+  filterButton = nullptr;
 }
 
 void MenuPhone::DisplayContent(const std::string& button) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
 
 namespace Engine {
 class GameObject;
@@ -17,6 +18,8 @@ class ResponsiveGridContent;
 }
 
 namespace Game {
+
+class FilterButton;
 
 class ContentManager;
 class ContentMapping;
@@ -52,6 +55,7 @@ class MenuPhone : public Engine::Component {
   void HideContent();
 
   bool backButtonVisible = false;
+  Engine::Ref<FilterButton> filterButton;
   bool opened = false;
   std::string currentContentId;
   std::vector<std::shared_ptr<const ContentMapping>> contentMappings;

@@ -11,6 +11,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Text.h"
+#include "scene/FilterObject.h"
+#include "scene/FilterPanel.h"
 
 namespace Game {
 
@@ -169,8 +171,12 @@ void MainScreen::DetailButtonHandler() {
 
 void MainScreen::MenuPhoneButtonHandler() {
   if (!menuPhone) return;
-  if (menuPhone->Opened()) menuPhone->Close();
-  else menuPhone->Open();
+  if (menuPhone->Opened()) {
+    menuPhone->Close();
+    return;
+  }
+  menuPhone->Open();
+  if (FilterPanel* panel = FilterPanel::Current()) panel->Close();
 }
 
 }  // namespace Game

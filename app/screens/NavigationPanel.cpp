@@ -6,6 +6,7 @@
 #include "app/screens/NavigationPanelButton.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "scene/FilterPanel.h"
 #include "stagetools/core/Locale.h"
 
 namespace Game {
@@ -47,6 +48,7 @@ void NavigationPanel::SetScenes(const std::vector<std::string>& value) {
 }
 
 void NavigationPanel::ButtonClickHandler(int buttonIndex) {
+  FilterPanel::FilterPanelOpened() = false;
   if (buttonIndex < 0 || static_cast<std::size_t>(buttonIndex) >= scenes.size()) return;
   App* app = App::Instance();
   if (!app) return;

@@ -180,6 +180,27 @@ for (const [i, node] of nuclearPlant().root.children.filter((n) => n.name.starts
   }));
 place('Fotovoltaicka elektrarna', 'Fotovoltaicka elektrarna', -170, 40, 0);
 
+// ---- layer filters ----
+// The renewable sources (the wind turbines and the solar field) and the village's underground
+// cables, drawn on the ground from the village transformer to the houses, are layers of the
+// filter panel.
+const layer = (caption) => ({ type: 'FilterObject', caption });
+const renewables = 'Obnovitelné zdroje';
+for (const o of objects)
+  if (o.name.startsWith('Vetrna elektrarna') || o.name === 'Fotovoltaicka elektrarna') (o.components ??= []).push(layer(renewables));
+const cableFrom = [villageAt[0] - 20, 0, villageAt[2] + 20];
+const cables = houses.map(([dx, dz], i) => {
+  const to = [villageAt[0] + dx, 0, villageAt[2] + dz];
+  const points = [0, 0.5, 1].map((t) => {
+    const p = t === 0.5 ? [to[0], 0, cableFrom[2]] : lerp(cableFrom, to, t);
+    return r2([p[0], heightAt(p[0], p[2]) + 0.4, p[2]]);
+  });
+  return {
+    name: `Kabel ${i + 1}`,
+    components: [{ type: 'LineRenderer', materials: ['Materials/Kabel'], positions: points, startWidth: 1.2, endWidth: 1.2 }, layer('Podzemní vedení')],
+  };
+});
+
 // ---- the scene ----
 const old = JSON.parse(readFileSync(sceneFile, 'utf8'));
 const kept = old.objects.filter((o) => ['Krajina', 'Main Camera', 'Slunce'].includes(o.name));
@@ -193,7 +214,9 @@ camera.components = [
       { aspect: 1.3333, position: [-20, 140, -430], rotation: [10, 5, 0], fieldOfView: 44 },
       { aspect: 1.7778, position: [-60, 120, -360], rotation: [9, 9, 0], fieldOfView: 38 },
     ],
-  },
+  },  // Orbits the point the framed view looks at on the ground, from its start until the scene's
+  // camera setups take the camera over.
+  { type: 'RotationalCameraControl', startActive: true, startDistanceLimit: [250, 1400], startVerticalLimit: [4, 60] },
 ];
 const ground = { name: 'Teren', template: 'Models/Teren' };
 const lines = {
@@ -208,6 +231,7 @@ const scene = {
     { name: 'Stavby', children: objects },
     lines,
     { name: 'Efekty', children: effects },
+    { name: 'Podzemni vedeni', children: cables },
   ],
 };
 writeFileSync(sceneFile, JSON.stringify(scene, null, 1) + '\n');
