@@ -1,0 +1,68 @@
+// Machines of the sensor tasks, seen from close by: a steam turbine with its rotor, a wind
+// turbine whose nacelle and rotor turn apart.
+import { MeshData, Model } from '../lib/model.mjs';
+
+// A steam turbine set on its foundation: casing halves, the high- and low-pressure rotor on a
+// shaft along x, and the generator. The rotor ("Hridel/Rotor") turns about the shaft in the
+// clip "Otaceni" (one turn in a second).
+export function steamTurbine() {
+  const model = new Model('Parni turbina');
+  const concrete = model.material('Beton', '#a7a39b');
+  const casing = model.material('Skrin', '#2f6f9a');
+  const steel = model.material('Ocel', '#b9bec4');
+  const blade = model.material('Lopatky', '#d9b45a');
+  const generator = model.material('Generator', '#c9462f');
+  const base = new MeshData();
+  base.box(concrete, [0, 0.5, 0], [14, 1, 4]);
+  model.node('Zaklad', { mesh: base });
+  // the lower casing halves stay, the rotor shows above them
+  const lower = new MeshData();
+  lower.box(casing, [-3.2, 1.6, 0], [3.2, 1.2, 3.2]);
+  lower.box(casing, [0.6, 1.6, 0], [4, 1.2, 3.6]);
+  lower.box(generator, [5, 2.1, 0], [3.4, 2.2, 2.8]);
+  model.node('Skrin', { mesh: lower });
+  const shaft = model.node('Hridel', { position: [0, 2.4, 0], rotation: [0, 0, 90] });
+  const rotor = new MeshData();
+  // along the local y axis (the shaft): the high-pressure wheels, then the wider low-pressure ones
+  rotor.lathe(steel, [0, 0, 0], [[0, -5.2], [0.25, -5.2], [0.25, 5.2], [0, 5.2]], 10);
+  const wheels = [[-4.4, 0.9], [-3.7, 1.0], [-3.0, 1.1], [-2.3, 1.2], [-0.6, 1.4], [0.3, 1.55], [1.2, 1.7], [2.1, 1.8]];
+  for (const [y, r] of wheels) {
+    rotor.lathe(blade, [0, 0, 0], [[0.25, y - 0.15], [r, y - 0.1], [r, y + 0.1], [0.25, y + 0.15]], 16);
+  }
+  const rotorNode = model.node('Rotor', { parent: shaft, mesh: rotor });
+  model.animation('Otaceni', [{
+    node: rotorNode,
+    property: 'rotation',
+    keys: [0, 1, 2, 3].map((k) => ({ time: k / 3, value: [0, k * 120, 0] })),
+  }]);
+  model.collider([0, 2, 0], [14, 4, 4]);
+  return model;
+}
+
+// A wind turbine for the wind task: the nacelle "Gondola" turns about the tower's axis and the
+// rotor "Gondola/Vrtule" about its own x axis, which points along the nacelle.
+export function windTurbineTask() {
+  const model = new Model('Vetrna turbina');
+  const white = model.material('Bila', '#eef0f1');
+  const grey = model.material('Seda', '#c5c9cc');
+  const tower = new MeshData();
+  tower.lathe(white, [0, 0, 0], [[0, 0], [2.2, 0], [1.3, 100], [0, 100]], 12);
+  model.node('Tubus', { mesh: tower });
+  const nacelle = new MeshData();
+  nacelle.box(white, [0, 0, 2], [3.6, 3.6, 11]);
+  const gondola = model.node('Gondola', { position: [0, 101.5, 0], mesh: nacelle });
+  const rotor = new MeshData();
+  rotor.box(grey, [0, 0, 0], [3, 3, 3]);
+  for (let b = 0; b < 3; ++b) {
+    const a = (b / 3) * 2 * Math.PI;
+    const dir = [0, Math.cos(a), Math.sin(a)];
+    const side = [0, -Math.sin(a), Math.cos(a)];
+    const at = (r, w, t) => [t, dir[1] * r + side[1] * w, dir[2] * r + side[2] * w];
+    rotor.face(white, [at(1.5, -1.2, -0.25), at(52, -0.3, -0.1), at(52, 0.3, -0.1), at(1.5, 1.2, -0.25)]);
+    rotor.face(white, [at(1.5, 1.2, 0.25), at(52, 0.3, 0.1), at(52, -0.3, 0.1), at(1.5, -1.2, 0.25)]);
+  }
+  // local x along the nacelle, towards the wind (-z)
+  model.node('Vrtule', { parent: gondola, position: [0, 0, -4.8], rotation: [0, 90, 0], mesh: rotor });
+  model.collider([0, 75, 0], [10, 150, 10]);
+  return model;
+}
