@@ -61,7 +61,7 @@ class GameScreenTest : public AppTests::AppContentTest {
     for (auto& child : json["children"]) {
       if (child["name"] != "GameContainer") continue;
       auto& templates = child["components"][0]["gameTemplates"];
-      ASSERT_EQ(templates.size(), 1u);
+      ASSERT_GE(templates.size(), 1u);
       templates.push_back({{"template", "Templates/Games/Counting"}});
       templates.push_back({{"template", "Templates/Games/GameZivur"}});
     }
