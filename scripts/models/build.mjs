@@ -12,7 +12,7 @@ import { distributionTransformer, substation } from './models/grid.mjs';
 import { house, tree } from './models/village.mjs';
 import { grassTexture, steamTexture, terrain, waterTexture } from './models/terrain.mjs';
 import { hydroPlant, pumpedStorage, solarField, windTurbine } from './models/renewables.mjs';
-import { steamTurbine, windTurbineTask } from './models/sensor.mjs';
+import { containment, solarPanelMast, steamTurbine, windTurbineTask } from './models/sensor.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'content', 'resources');
 const textures = { grass: grassTexture(), water: waterTexture() };
@@ -42,6 +42,8 @@ export const models = [
   terrain(textures),
   steamTurbine(),
   windTurbineTask(),
+  containment(),
+  solarPanelMast(),
 ];
 
 for (const model of models) {

@@ -66,3 +66,49 @@ export function windTurbineTask() {
   model.collider([0, 75, 0], [10, 150, 10]);
   return model;
 }
+
+// A reactor containment: a concrete cylinder with a dome on a round base slab, a steel
+// liner ring at the springing of the dome and an auxiliary building.
+export function containment() {
+  const model = new Model('Kontejnment');
+  const concrete = model.material('Beton', '#cfcac0');
+  const dark = model.material('Beton tmavy', '#9d988e');
+  const steel = model.material('Ocel', '#8e969e');
+  const mesh = new MeshData();
+  mesh.lathe(dark, [0, 0, 0], [[0, 0], [26, 0], [26, 2], [0, 2]], 24);
+  const dome = [[22, 2], [22, 40]];
+  for (let k = 1; k <= 6; ++k) {
+    const a = (k / 6) * (Math.PI / 2);
+    dome.push([22 * Math.cos(a), 40 + 16 * Math.sin(a)]);
+  }
+  mesh.lathe(concrete, [0, 0, 0], dome, 24);
+  mesh.lathe(steel, [0, 0, 0], [[22.3, 39], [22.3, 41]], 24);
+  mesh.box(dark, [0, 9, -30], [30, 18, 14]);
+  mesh.box(concrete, [-8, 20, -30], [6, 4, 6]);
+  model.node('Budova', { mesh });
+  model.collider([0, 28, -6], [52, 56, 64]);
+  return model;
+}
+
+// A solar panel on a mast: the mast "Sloup" turns about its vertical axis, the top
+// "Sloup/Vrsek" tilts about its z axis with the panel on it.
+export function solarPanelMast() {
+  const model = new Model('Solarni panel');
+  const steel = model.material('Ocel', '#a9afb5');
+  const cell = model.material('Clanky', '#1f3a66');
+  const frame = model.material('Ram', '#d6d9dc');
+  const ground = new MeshData();
+  ground.box(steel, [0, 0.1, 0], [1.2, 0.2, 1.2]);
+  model.node('Patka', { mesh: ground });
+  const mast = new MeshData();
+  mast.lathe(steel, [0, 0, 0], [[0.12, 0], [0.1, 3], [0, 3]], 8);
+  const sloup = model.node('Sloup', { position: [0, 0.2, 0], mesh: mast });
+  const top = new MeshData();
+  top.box(frame, [0, 0, 0], [3.2, 0.08, 2.1]);
+  top.box(cell, [0, 0.05, 0], [3.0, 0.04, 1.9]);
+  for (let i = 1; i < 6; ++i) top.box(frame, [-1.5 + i * 0.5, 0.075, 0], [0.03, 0.02, 1.9]);
+  top.box(steel, [0, -0.15, 0], [0.3, 0.3, 0.3]);
+  model.node('Vrsek', { parent: sloup, position: [0, 3.1, 0], mesh: top });
+  model.collider([0, 1.8, 0], [3.4, 3.8, 3.4]);
+  return model;
+}
