@@ -3,22 +3,30 @@
 // microphone, pointer drags and shakes, acceleration events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
 #include "app/AppContent.h"
 #include "app/Canvas3D.h"
+#include "games/sensor/GameCerpadlo.h"
 #include "games/sensor/GameContainer.h"
 #include "games/sensor/GameGenerator.h"
+#include "games/sensor/GameKontejnment.h"
 #include "games/sensor/GameScreen.h"
+#include "games/sensor/GameSlunce.h"
 #include "games/sensor/GameTurbina.h"
 #include "games/sensor/GameVitr.h"
 #include "games/sensor/MicInput.h"
 #include "games/sensor/WindTurbine.h"
 #include "platform/backends/null/HeadlessMicrophone.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/math/VectorMath.h"
 #include "platform/services/Microphone.h"
 
 namespace SensorTasksTests {
@@ -55,31 +63,35 @@ class SensorTasksTest : public AppTests::AppContentTest {
     if (!screen) return nullptr;
     return dynamic_cast<Task*>(screen->gameContainer->GameInstance());
   }
-  // A click of the primary button at the centre of an object of the game (the game fills the
-  // 1280x800 screen at scale 1).
-  void Click(Engine::GameObject& object) {
+  // The screen point at the centre of an object of the game (the game fills the 1280x800
+  // screen at scale 1).
+  static Engine::Vector2 Centre(Engine::GameObject& object) {
     auto* rect = static_cast<Engine::RectTransform*>(&object.transform());
     const Engine::Vector3 p = rect->Position();
-    const Engine::Vector2 size{rect->Width(), rect->Height()};
     const Engine::Vector2 pivot = rect->Pivot();
-    const Engine::Vector2 at{p.x + (0.5f - pivot.x) * size.x, p.y + (0.5f - pivot.y) * size.y};
+    return {p.x + (0.5f - pivot.x) * rect->Width(), p.y + (0.5f - pivot.y) * rect->Height()};
+  }
+  // A click of the primary button at the centre of an object of the game.
+  void Click(Engine::GameObject& object) {
+    const Engine::Vector2 at = Centre(object);
     world->input().PointerDown(0, at);
     Frames(1);
     world->input().PointerUp(0, at);
     Frames(1);
   }
-  // A horizontal drag by `pixels` over `frames` frames, starting at the screen's centre.
-  void Drag(float pixels, int frames) {
-    const Engine::Vector2 from{640, 400};
+  // A drag from `from` to `to` over `frames` frames.
+  void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames) {
     world->input().PointerDown(0, from);
     Frames(1);
     for (int i = 1; i <= frames; ++i) {
-      world->input().PointerMove({from.x + pixels * static_cast<float>(i) / static_cast<float>(frames), from.y});
+      world->input().PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
       Frames(1);
     }
-    world->input().PointerUp(0, {from.x + pixels, from.y});
+    world->input().PointerUp(0, to);
     Frames(1);
   }
+  // A horizontal drag by `pixels` over `frames` frames, starting at the screen's centre.
+  void Drag(float pixels, int frames) { Drag({640, 400}, {640 + pixels, 400}, frames); }
 };
 
 TEST_F(SensorTasksTest, TurbineRunsFromInstructionsThroughBlowingToTheConfirmButtonAndBack) {
@@ -358,6 +370,163 @@ TEST_F(SensorTasksTest, OnATabletTheGeneratorReadsTheAccelerometer) {
   Seconds(0.5f);
   EXPECT_GT(game->MaxForce(), 30 * 0.005f - 1e-4f);
   EXPECT_LT(game->MaxForce(), 30 * 0.02f + 1e-4f);
+}
+
+TEST_F(SensorTasksTest, ContainmentWithstandsAnEarthquakeBySensorEventsThenAHurricaneByMicrophone) {
+  // Two seconds of silence, then loud blowing.
+  auto* game = Open<Game::GameKontejnment>("GameKontejnment", Tone(3, 0) + Tone(20, 0.7f));
+  ASSERT_NE(game, nullptr);
+  EXPECT_FALSE(game->continueButton->ActiveSelf());
+  EXPECT_FALSE(game->finishPanel1->ActiveSelf());
+  EXPECT_FALSE(game->finishPanel2->ActiveSelf());
+  game->StartButtonHandler();
+  ASSERT_EQ(game->CurrentGameType(), Game::GameKontejnment::GameType::Zemetreseni);
+  auto* panel = game->progressPanel.Get();
+  EXPECT_EQ(panel->title->GetText(), "ZEMĚTŘESENÍ");
+  EXPECT_EQ(panel->Text(), "Dosažená intenzita zemětřesení");
+  EXPECT_EQ(panel->text2->GetText(), "Třes zařízením...");
+  EXPECT_EQ(panel->ProgressText(), "0 MSK");
+
+  auto* camera = Engine::FindObjectOfType<Game::KontejnmentCamera>();
+  ASSERT_NE(camera, nullptr);
+  // 3 g exactly is not above the threshold: nothing moves and the camera only circles.
+  world->input().SetAcceleration({0, -3, 0});
+  const Engine::Vector3 centre = camera->target->transform().Position();
+  const float distance = Engine::Distance(camera->transform().Position(), centre);
+  const float yaw = camera->transform().EulerAngles().y;
+  Seconds(1);
+  EXPECT_FLOAT_EQ(game->MaxForce(), 0);
+  EXPECT_FALSE(camera->Shaking());
+  EXPECT_NEAR(Engine::Distance(camera->transform().Position(), centre), distance, 0.01f);
+  EXPECT_NEAR(std::fmod(yaw - camera->transform().EulerAngles().y + 360, 360), 5, 0.01f);
+
+  world->input().SetAcceleration({2.5f, -2.5f, 0});
+  int frames = 0;
+  while (game->CurrentGameType() == Game::GameKontejnment::GameType::Zemetreseni && frames++ < 400) {
+    Frames(1);
+    EXPECT_TRUE(camera->Shaking());
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "%g° MSK", std::floor(game->MaxForce() * 70) / 10);
+    EXPECT_EQ(panel->ProgressText(), expected);
+  }
+  world->input().SetAcceleration({0, -1, 0});
+  EXPECT_EQ(panel->ProgressText(), "7° MSK");
+  EXPECT_TRUE(game->continueButton->ActiveSelf());
+  EXPECT_TRUE(game->finishPanel1->ActiveSelf());
+  EXPECT_FALSE(game->progressPanelObject->ActiveSelf());
+  // The trembling calms down within 100 frames.
+  Frames(101);
+  EXPECT_FALSE(camera->Shaking());
+
+  Click(*game->continueButton);
+  ASSERT_EQ(game->CurrentGameType(), Game::GameKontejnment::GameType::Vitr);
+  EXPECT_EQ(panel->title->GetText(), "VÍTR (ORKÁN)");
+  EXPECT_EQ(panel->Text(), "Dosažená síla větru");
+  EXPECT_EQ(panel->text2->GetText(), "Foukej do mikrofonu...");
+  EXPECT_FALSE(game->finishPanel1->ActiveSelf());
+  ASSERT_TRUE(FramesUntil([&] { return game->CurrentGameType() == Game::GameKontejnment::GameType::None; }, 30));
+  EXPECT_EQ(panel->ProgressText(), "216 km/h");
+  EXPECT_TRUE(game->finishPanel2->ActiveSelf());
+  EXPECT_TRUE(game->okButton->ActiveSelf());
+  EXPECT_FALSE(camera->Shaking());
+  Click(*game->okButton);
+  EXPECT_EQ(App()->CurrentSceneName(), "Krajina");
+}
+
+TEST_F(SensorTasksTest, SolarPanelIsAimedByDragsTurningTheMastHighAndTiltingTheTopLow) {
+  auto* game = Open<Game::GameSlunce>("GameSlunce");
+  ASSERT_NE(game, nullptr);
+  Game::SolarPanel* panel = game->SolarPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(game->arrowsPanel->ActiveSelf());
+  EXPECT_FALSE(game->progressPanelObject->ActiveSelf());
+  Click(*game->startButton);
+  EXPECT_TRUE(game->arrowsPanel->ActiveSelf());
+  auto* power = game->slunceProgressPanel->powerText.Get();
+  EXPECT_EQ(power->GetText(), "164 W");  // yaw 0, tilt 70
+
+  // At 50 % of the screen height a drag tilts the top: one inch up lowers it by 45°, and it
+  // stops at the limits.
+  Drag({300, 400}, {300, 400 + 96}, 10);
+  EXPECT_FLOAT_EQ(panel->VrsekRotation(), 25);
+  Drag({300, 400}, {300, 400 + 192}, 10);
+  EXPECT_FLOAT_EQ(panel->VrsekRotation(), 0);
+  Drag({300, 300}, {300, 0}, 10);
+  EXPECT_FLOAT_EQ(panel->VrsekRotation(), 70);
+  EXPECT_FLOAT_EQ(panel->SloupRotation(), 0);
+  // Up by 20/45 inch: 50°.
+  Drag({300, 400}, {300, 400 + 96.0f * 20 / 45}, 10);
+  EXPECT_NEAR(panel->VrsekRotation(), 50, 1e-3f);
+  EXPECT_TRUE(game->Playing());
+
+  // At 60 % a drag turns the mast against the drag: 78° is 78/45 inch to the left.
+  Drag({900, 480}, {900 - 96.0f * 78 / 45, 480}, 20);
+  EXPECT_NEAR(panel->SloupRotation(), 78, 1e-3f);
+  EXPECT_NEAR(panel->VrsekRotation(), 50, 1e-3f);
+  EXPECT_FALSE(game->Playing());
+  EXPECT_EQ(power->GetText(), "840 W");
+  EXPECT_TRUE(game->endPanel->ActiveSelf());
+  EXPECT_TRUE(game->okButton->ActiveSelf());
+  EXPECT_FALSE(game->arrowsPanel->ActiveSelf());
+  // Locked.
+  Drag({900, 480}, {600, 480}, 10);
+  EXPECT_NEAR(panel->SloupRotation(), 78, 1e-3f);
+}
+
+TEST_F(SensorTasksTest, PumpIsAssembledFromSixPartsEachOfferedOnceAWrongDropGlidesBack) {
+  auto* game = Open<Game::GameCerpadlo>("GameCerpadlo");
+  ASSERT_NE(game, nullptr);
+  EXPECT_FALSE(game->cerpadlo->ActiveSelf());
+  Click(*game->startButton);
+  EXPECT_TRUE(game->cerpadlo->ActiveSelf());
+  EXPECT_TRUE(game->topPanel->ActiveSelf());
+  auto* part = Engine::FindObjectOfType<Game::DraggablePart>();
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->RemainingParts().size(), 5u);
+  const Engine::Vector2 idle = static_cast<Engine::RectTransform*>(&part->transform())->AnchoredPosition();
+  const auto place = [&](const std::string& id) -> Engine::GameObject& {
+    for (const auto& t : part->targets)
+      if (t->gameObject().Name() == id) return t->gameObject();
+    throw std::runtime_error(id);
+  };
+  const auto mounted = [&](const std::string& id) {
+    for (const auto& o : part->objects)
+      if (o->Name() == id) return o->ActiveSelf();
+    return false;
+  };
+
+  std::vector<std::string> offered;
+  for (int drop = 0; drop < 6; ++drop) {
+    const std::string id = part->PartId();
+    offered.push_back(id);
+    EXPECT_FALSE(mounted(id));
+    // Onto another part's place first: it glides back and the same part is offered again.
+    const std::string other = id == "00_Rotor" ? "05_TelesoCerpadla" : "00_Rotor";
+    const bool otherMounted = mounted(other);
+    Drag(Centre(part->gameObject()), Centre(place(other)), 12);
+    EXPECT_TRUE(part->Returning());
+    EXPECT_EQ(mounted(other), otherMounted);
+    Seconds(0.4f);
+    EXPECT_FALSE(part->Returning());
+    EXPECT_EQ(static_cast<Engine::RectTransform*>(&part->transform())->AnchoredPosition(), idle);
+    EXPECT_EQ(part->PartId(), id);
+    // Then onto its own place.
+    Drag(Centre(part->gameObject()), Centre(place(id)), 12);
+    EXPECT_TRUE(mounted(id)) << id;
+    if (drop < 5) {
+      EXPECT_EQ(static_cast<Engine::RectTransform*>(&part->transform())->AnchoredPosition(), idle);
+    }
+  }
+  std::sort(offered.begin(), offered.end());
+  EXPECT_EQ(offered, Game::DraggablePart::PartIds());
+  EXPECT_FALSE(part->gameObject().ActiveSelf());
+  Seconds(0.4f);
+  EXPECT_FALSE(game->finishPanel->ActiveSelf());
+  Seconds(0.2f);
+  EXPECT_TRUE(game->finishPanel->ActiveSelf());
+  EXPECT_TRUE(game->okButton->ActiveSelf());
+  Click(*game->okButton);
+  EXPECT_EQ(App()->CurrentSceneName(), "Krajina");
 }
 
 }  // namespace SensorTasksTests
