@@ -24,6 +24,7 @@
 #include "games/sensor/WindTurbine.h"
 #include "platform/backends/null/HeadlessMicrophone.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/math/VectorMath.h"
@@ -93,6 +94,20 @@ class SensorTasksTest : public AppTests::AppContentTest {
   // A horizontal drag by `pixels` over `frames` frames, starting at the screen's centre.
   void Drag(float pixels, int frames) { Drag({640, 400}, {640 + pixels, 400}, frames); }
 };
+
+TEST_F(SensorTasksTest, EveryTaskOpensFromItsSceneWithoutErrors) {
+  for (const char* scene : {"GameTurbina", "GameGenerator", "GameVitr", "GameKontejnment", "GameSlunce", "GameCerpadlo"}) {
+    SCOPED_TRACE(scene);
+    Engine::LogCapture log;
+    auto* game = Open<Game::SensorGame>(scene);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->gameObject().Name(), scene);
+    for (const auto& line : log.Lines()) EXPECT_NE(line.level, Engine::LogLevel::Error) << line.text;
+    EXPECT_TRUE(game->startButton->ActiveSelf());
+    EXPECT_TRUE(game->instructionsPanel->ActiveSelf());
+    EXPECT_FALSE(game->okButton->ActiveSelf());
+  }
+}
 
 TEST_F(SensorTasksTest, TurbineRunsFromInstructionsThroughBlowingToTheConfirmButtonAndBack) {
   // Two seconds of silence, then a steady blow.
