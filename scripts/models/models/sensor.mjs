@@ -1,6 +1,7 @@
 // Machines of the sensor tasks, seen from close by: a steam turbine with its rotor, a wind
 // turbine whose nacelle and rotor turn apart.
 import { MeshData, Model } from '../lib/model.mjs';
+import { windTurbine } from './renewables.mjs';
 
 // A steam turbine set on its foundation: casing halves, the high- and low-pressure rotor on a
 // shaft along x, and the generator. The rotor ("Hridel/Rotor") turns about the shaft in the
@@ -39,31 +40,19 @@ export function steamTurbine() {
   return model;
 }
 
-// A wind turbine for the wind task: the nacelle "Gondola" turns about the tower's axis and the
-// rotor "Gondola/Vrtule" about its own x axis, which points along the nacelle.
+// The landscape's wind turbine for the wind task: the nacelle "Gondola" turns about the tower's
+// axis and the rotor, held by "Gondola/Vrtule", turns about the holder's x axis, which points
+// along the nacelle (the holder is turned by 90 degrees, the rotor back by as much).
 export function windTurbineTask() {
-  const model = new Model('Vetrna turbina');
-  const white = model.material('Bila', '#eef0f1');
-  const grey = model.material('Seda', '#c5c9cc');
-  const tower = new MeshData();
-  tower.lathe(white, [0, 0, 0], [[0, 0], [2.2, 0], [1.3, 100], [0, 100]], 12);
-  model.node('Tubus', { mesh: tower });
-  const nacelle = new MeshData();
-  nacelle.box(white, [0, 0, 2], [3.6, 3.6, 11]);
-  const gondola = model.node('Gondola', { position: [0, 101.5, 0], mesh: nacelle });
-  const rotor = new MeshData();
-  rotor.box(grey, [0, 0, 0], [3, 3, 3]);
-  for (let b = 0; b < 3; ++b) {
-    const a = (b / 3) * 2 * Math.PI;
-    const dir = [0, Math.cos(a), Math.sin(a)];
-    const side = [0, -Math.sin(a), Math.cos(a)];
-    const at = (r, w, t) => [t, dir[1] * r + side[1] * w, dir[2] * r + side[2] * w];
-    rotor.face(white, [at(1.5, -1.2, -0.25), at(52, -0.3, -0.1), at(52, 0.3, -0.1), at(1.5, 1.2, -0.25)]);
-    rotor.face(white, [at(1.5, 1.2, 0.25), at(52, 0.3, 0.1), at(52, -0.3, 0.1), at(1.5, -1.2, 0.25)]);
-  }
-  // local x along the nacelle, towards the wind (-z)
-  model.node('Vrtule', { parent: gondola, position: [0, 0, -4.8], rotation: [0, 90, 0], mesh: rotor });
-  model.collider([0, 75, 0], [10, 150, 10]);
+  const model = windTurbine();
+  model.name = 'Vetrna turbina';
+  model.root.name = model.name;
+  model.animations = [];
+  const gondola = model.root.children.find((n) => n.name === 'Gondola');
+  const rotor = gondola.children.find((n) => n.name === 'Rotor');
+  gondola.children = gondola.children.filter((n) => n !== rotor);
+  const holder = model.node('Vrtule', { parent: gondola, position: rotor.position, rotation: [0, 90, 0] });
+  holder.children.push({ ...rotor, position: [0, 0, 0], rotation: [0, -90, 0] });
   return model;
 }
 
