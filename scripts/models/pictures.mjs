@@ -18,7 +18,7 @@ function magnet(size = 256) {
     const inside = Math.abs(u) < 0.12 && Math.abs(v) < 0.46;
     if (!inside) return [0, 0, 0, 0];
     const shade = 1 - Math.abs(u) * 2.2;
-    const base = v < 0 ? [46, 98, 191] : [214, 58, 47];
+    const base = v < 0 ? [214, 58, 47] : [46, 98, 191];
     const letterBand = Math.abs(Math.abs(v) - 0.33) < 0.06 && Math.abs(u) < 0.06;
     return [...base.map((c) => clamp(c * shade + (letterBand ? 60 : 0))), 255];
   }, 4);
