@@ -305,7 +305,8 @@ TEST(WindTurbineTest, RotationSpeedFollowsTheCubeOfTheWindAboveFourAndTheNacelle
   auto* turbine = object.AddComponent<Game::WindTurbine>();
   struct Case {
     float wind, head, rotation;
-  } cases[] = {{10, 90, 45}, {16, 90, 360}, {16, 0, 0}, {4, 90, 0}, {20, 90, 360}, {16, 80, 360}, {16, 30, 180}, {10, 200, 0}};
+  } cases[] = {{10, 90, 45}, {16, 90, 360}, {16, 0, 0}, {4, 90, 0}, {20, 90, 360}, {16, 80, 360}, {16, 30, 180}, {10, 200, 0},
+               {16, 75, 347.7333f}};  // 75°: outside the squarely facing window, never 2 MW
   for (const Case& c : cases) {
     turbine->SetWindSpeed(c.wind);
     turbine->SetHeadRotation(c.head);
