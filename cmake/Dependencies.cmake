@@ -1,4 +1,9 @@
-# Third-party libraries, all from Debian packages (scripts/install-deps.sh).
+# Third-party libraries, all from Debian packages (scripts/install-deps.sh); the browser build
+# has its own (WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(glm CONFIG REQUIRED)
@@ -16,3 +21,5 @@ endif()
 if(PROUD_BENCH)
   find_package(benchmark CONFIG REQUIRED)
 endif()
+# HTML pages drawn by the program (desktop builds); without it pages have no renderer.
+find_package(litehtml CONFIG QUIET)

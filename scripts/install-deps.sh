@@ -8,9 +8,11 @@ packages=(
   libglm-dev libstb-dev libtinygltf-dev fonts-dejavu-core
   libpugixml-dev nlohmann-json3-dev
   libcurl4-openssl-dev libzip-dev libcpp-httplib-dev zip unzip curl openssl
+  liblitehtml-dev
   python3
   libsdl2-dev libgl-dev libgl1-mesa-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0
   xvfb xauth
+  emscripten node-acorn chromium
 )
 
 missing=()

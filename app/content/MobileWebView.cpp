@@ -101,8 +101,10 @@ void MobileWebView::PageLoadComplete(EmbeddedWebView& webView, int statusCode, c
 }
 
 void MobileWebView::PageReceivedMessage(EmbeddedWebView&, const Engine::WebViewMessage& message) {
-  Engine::Log::Info(message.path);
+  HandleMessage(message);
 }
+
+void MobileWebView::HandleMessage(const Engine::WebViewMessage& message) { Engine::Log::Info(message.path); }
 
 void MobileWebView::PageReceivedKeyCode(EmbeddedWebView&, int keyCode) {
   if (Engine::Application::Platform() != Engine::RuntimePlatform::Android || keyCode != AndroidBackKeyCode) return;

@@ -40,6 +40,8 @@ class MobileWebView : public WebView {
 
   void PageLoadComplete(Engine::EmbeddedWebView& webView, int statusCode, const std::string& url);
   void PageReceivedMessage(Engine::EmbeddedWebView& webView, const Engine::WebViewMessage& message);
+  // What a page's "proud://" message does, whichever view it came from.
+  static void HandleMessage(const Engine::WebViewMessage& message);
   void PageReceivedKeyCode(Engine::EmbeddedWebView& webView, int keyCode);
 
  private:

@@ -1,5 +1,7 @@
 #include "app/controls/Logo.h"
 
+#include <algorithm>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -26,10 +28,17 @@ void SetScale(Engine::Transform* t, float s) {
 void Logo::Swap() {
   SetScale(scaleDownTransform.Get(), 1);
   scaleDownTransform = scaleUpTransform;
+  // A random square other than the one shrinking back, when the squares hold another (they
+  // may all be the same one, or empty references).
   Engine::Transform* next = nullptr;
-  do {
-    next = squares[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(squares.size())))].Get();
-  } while (next == scaleDownTransform.Get());
+  const auto other = [this](const Engine::Ref<Engine::Transform>& square) {
+    return square.Get() != scaleDownTransform.Get();
+  };
+  if (std::any_of(squares.begin(), squares.end(), other)) {
+    do {
+      next = squares[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(squares.size())))].Get();
+    } while (next == scaleDownTransform.Get());
+  }
   scaleUpTransform = next;
   if (next) next->SetAsLastSibling();
 }

@@ -6,8 +6,8 @@
 // come from LP_NUM_THREADS (LP_NUM_THREADS=2 taskset -c 0,1 for a two-core machine). The
 // CPU column is the whole process's (the rasteriser's threads included): on a busy machine it
 // tells more than the real time.
-// Counter "allocations": heap allocations made by the renderer per frame (the scene does not
-// change). PROUD_BENCH_SCREENSHOT_DIR=folder writes each run's last picture there.
+// Counter "allocations": heap allocations made during the renderer's frame (the scene does not
+// change), the driver's included. PROUD_BENCH_SCREENSHOT_DIR=folder writes each run's last picture there.
 // BM_LandscapeRun: 1,200 frames one after another as the program's frame loop draws them
 // (each Render waits for the previous frame's fence only), reporting the process's peak
 // resident memory: without the fence the driver's queue grows by about 1 MB a frame.
@@ -52,7 +52,9 @@ void BM_Landscape(benchmark::State& state) {
   World& world = *landscape;
   QualitySettings::SetShadowDistance(shadowDistance);
   QualitySettings::SetShadowResolution(static_cast<int>(state.range(3)));
-  for (int i = 0; i < 3; ++i) {
+  // A second of frames first: the steam's first puffs come after a third of one, and the driver
+  // compiles its code for a new texture or state (allocating) when it is first drawn.
+  for (int i = 0; i < 60; ++i) {
     world.Step(1.0f / 60.0f);
     renderer->Render(world, width, height);
   }

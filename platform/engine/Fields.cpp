@@ -1,6 +1,9 @@
 #include "platform/engine/Fields.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/World.h"
 #include "platform/math/Rotation.h"
@@ -9,16 +12,15 @@ namespace Engine {
 
 bool LoadFloats(const Json& j, float* out, int count) {
   if (!j.is_array() || static_cast<int>(j.size()) != count) return false;
-  for (int i = 0; i < count; ++i) {
-    if (!j[static_cast<std::size_t>(i)].is_number()) return false;
-    out[i] = j[static_cast<std::size_t>(i)].get<float>();
-  }
+  for (int i = 0; i < count; ++i)
+    if (!JsonNumberAs(j[static_cast<std::size_t>(i)], out[i])) return false;
   return true;
 }
 
 bool FieldCodec<Vector2Int>::Load(const Json& j, Vector2Int& v, LoadContext&) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number_integer() || !j[1].is_number_integer()) return false;
-  v = Vector2Int(j[0].get<int>(), j[1].get<int>());
+  int x = 0, y = 0;
+  if (!j.is_array() || j.size() != 2 || !JsonNumberAs(j[0], x) || !JsonNumberAs(j[1], y)) return false;
+  v = Vector2Int(x, y);
   return true;
 }
 
@@ -79,8 +81,16 @@ void LoadContext::DeferObjectRef(const Json& value, std::function<bool(GameObjec
   deferred.push_back({value, std::move(assign)});
 }
 
+void LoadContext::Unresolved(const std::string& reason) {
+  if (std::find(reported.begin(), reported.end(), reason) != reported.end()) return;
+  reported.push_back(reason);
+  Log::Error(path + ": " + reason + "; the field is left empty");
+}
+
 bool LoadContext::ResolveAll(const std::function<GameObject*(const std::string& path)>& byPath) {
-  for (auto& d : deferred) {
+  std::vector<Deferred> pending;
+  pending.swap(deferred);
+  for (auto& d : pending) {
     GameObject* target = nullptr;
     std::string described;
     if (d.value.is_string()) {
@@ -92,10 +102,9 @@ bool LoadContext::ResolveAll(const std::function<GameObject*(const std::string& 
     } else {
       return Fail("a reference is a path or {\"template\": path}");
     }
-    if (!target) return Fail("reference '" + described + "' does not resolve");
-    if (!d.assign(target)) return Fail("reference '" + described + "' is not of the expected type");
+    if (!target) Unresolved("reference '" + described + "' does not resolve");
+    else if (!d.assign(target)) Unresolved("reference '" + described + "' is not of the expected type");
   }
-  deferred.clear();
   return true;
 }
 

@@ -8,7 +8,10 @@
 //   }
 //
 // FieldCodec<T> knows how to read and copy one value type; specialise it for new types.
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -36,11 +39,16 @@ class LoadContext {
   }
   const std::string& Error() const { return error; }
   const std::string& Path() const { return path; }
+  // Reports (once per file), naming the file, a reference to something that does not exist
+  // or does not load; the loading goes on with that field empty.
+  void Unresolved(const std::string& reason);
   // References are resolved once every object of the file exists. The resolver receives the
   // object that the text names (a path inside the file, or a template) and returns false when
   // it is the wrong kind.
   void DeferObjectRef(const Json& value, std::function<bool(GameObject*)> assign);
-  // Called by the loader; returns false (with an error) when a reference does not resolve.
+  // Called by the loader. A reference that does not resolve (or names the wrong kind of
+  // object) is reported and leaves its field empty; false (with an error) only for a
+  // malformed reference.
   bool ResolveAll(const std::function<GameObject*(const std::string& path)>& byPath);
 
  private:
@@ -51,6 +59,7 @@ class LoadContext {
   std::string path;
   std::string error;
   std::vector<Deferred> deferred;
+  std::vector<std::string> reported;
 };
 
 // Copying one object tree: maps every original object and component to its clone.
@@ -170,24 +179,51 @@ struct FieldCodec<bool> : PlainCodec<bool> {
   }
 };
 
+// A JSON number as T when it is one and T can hold it (an integer type takes integers only);
+// false for anything else, without converting out of range.
 template <class T>
-struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> : PlainCodec<T> {
-  static bool Load(const Json& j, T& v, LoadContext&) {
+bool JsonNumberAs(const Json& j, T& out) {
+  static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
+  if constexpr (std::is_floating_point_v<T>) {
     if (!j.is_number()) return false;
-    if constexpr (std::is_integral_v<T>) {
-      if (!j.is_number_integer()) return false;
+    const double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(value);
+    return true;
+  } else {
+    if (j.is_number_unsigned()) {
+      const auto value = j.get<std::uint64_t>();
+      if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return false;
+      out = static_cast<T>(value);
+      return true;
     }
-    v = j.get<T>();
+    if (!j.is_number_integer()) return false;
+    const auto value = j.get<std::int64_t>();
+    if constexpr (std::is_unsigned_v<T>) {
+      if (value < 0 || static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+        return false;
+    } else {
+      if (value < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+          value > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
+        return false;
+    }
+    out = static_cast<T>(value);
     return true;
   }
+}
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> : PlainCodec<T> {
+  static bool Load(const Json& j, T& v, LoadContext&) { return JsonNumberAs(j, v); }
 };
 
 // Enumerations are written as their integer value.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> : PlainCodec<T> {
   static bool Load(const Json& j, T& v, LoadContext&) {
-    if (!j.is_number_integer()) return false;
-    v = static_cast<T>(j.get<int>());
+    std::underlying_type_t<T> value{};
+    if (!JsonNumberAs(j, value)) return false;
+    v = static_cast<T>(value);
     return true;
   }
 };

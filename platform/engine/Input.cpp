@@ -12,7 +12,8 @@ bool ParseKeyCode(std::string_view name, KeyCode& out) {
       {"Escape", KeyCode::Escape}, {"Return", KeyCode::Return}, {"Space", KeyCode::Space},
       {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"Delete", KeyCode::Delete},
       {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
-      {"Down", KeyCode::DownArrow}, {"F1", KeyCode::F1}, {"F12", KeyCode::F12}};
+      {"Down", KeyCode::DownArrow}, {"F1", KeyCode::F1}, {"F12", KeyCode::F12},
+      {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown}, {"Home", KeyCode::Home}, {"End", KeyCode::End}};
   for (const auto& [text, key] : named)
     if (text == name) {
       out = key;

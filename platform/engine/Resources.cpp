@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,13 @@ bool ResourceStore::RegisterTemplateFormat(const std::string& extension, Templat
 GameObject* ResourceStore::LoadTemplate(const std::string& path) {
   auto it = templates.find(path);
   if (it != templates.end()) return it->second;
+  if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+    std::string cycle;
+    for (auto at = std::find(loading.begin(), loading.end(), path); at != loading.end(); ++at) cycle += *at + " -> ";
+    Log::Error("Template refers to itself: " + cycle + path);
+    return nullptr;
+  }
+  loading.push_back(path);
   GameObject* root = nullptr;
   std::vector<std::string> extensions = {".json"};
   for (const auto& format : TemplateFormats()) extensions.push_back(format.first);
@@ -133,6 +141,7 @@ GameObject* ResourceStore::LoadTemplate(const std::string& path) {
   } else if (!sceneFile.Read(file) || !(root = sceneFile.InstantiateAsset(World::Current()))) {
     Log::Error("Template couldn't be loaded: " + sceneFile.Error());
   }
+  loading.pop_back();
   templates[path] = root;
   return root;
 }

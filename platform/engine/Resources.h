@@ -27,7 +27,9 @@ class ResourceStore {
 
   std::optional<std::string> LoadText(const std::string& path) const;
   // Loaded once and kept; none (with the reason logged once) when missing or malformed. A
-  // template is a JSON file or a file of a registered template format.
+  // template is a JSON file or a file of a registered template format. A template that refers
+  // to itself, directly or through others, gets none at the inner reference (the cycle is
+  // logged) and loads with that field empty.
   GameObject* LoadTemplate(const std::string& path);
 
   // Builds a template asset root from a file, or returns none with the reason (naming the file).
@@ -38,6 +40,7 @@ class ResourceStore {
  private:
   std::string content;
   std::map<std::string, GameObject*> templates;
+  std::vector<std::string> loading;  // the templates being built, outermost first
 };
 
 class Resources {

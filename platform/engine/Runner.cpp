@@ -50,22 +50,6 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   return true;
 }
 
-// Installs the headless microphone for the run when asked to.
-class ScopedMicrophone {
- public:
-  ScopedMicrophone(bool install, std::vector<float> samples) : installed(install) {
-    if (installed) Microphone::SetBackend(std::make_unique<HeadlessMicrophone>(std::move(samples)));
-  }
-  ~ScopedMicrophone() {
-    if (installed) Microphone::SetBackend(nullptr);
-  }
-  ScopedMicrophone(const ScopedMicrophone&) = delete;
-  ScopedMicrophone& operator=(const ScopedMicrophone&) = delete;
-
- private:
-  bool installed;
-};
-
 // A finite number within [low, high].
 bool ParseNumber(const std::string& text, double low, double high, double& out) {
   char* end = nullptr;
@@ -226,14 +210,21 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions& opt
   return true;
 }
 
-int RunFrames(const RunnerOptions& options, FrameHost& host) {
-  InputScript script;
+FrameLoop::FrameLoop(const RunnerOptions& o, FrameHost& h) : options(o), host(h) {}
+
+FrameLoop::~FrameLoop() {
+  world.reset();
+  if (ownsMicrophone) Microphone::SetBackend(nullptr);
+}
+
+bool FrameLoop::Start() {
   if (!options.scriptFile.empty()) {
     auto text = ReadTextFile(options.scriptFile);
     std::string error = text ? "" : "file not found";
     if (!text || !script.Parse(*text, error)) {
       Log::Error("Script " + options.scriptFile + ": " + error);
-      return 2;
+      failure = 2;
+      return false;
     }
   }
   // A raw file or the script's levels stand in for the microphone.
@@ -242,38 +233,62 @@ int RunFrames(const RunnerOptions& options, FrameHost& host) {
     std::string error;
     if (!HeadlessMicrophone::ReadRawFile(options.micFile, micSamples, error)) {
       Log::Error("Microphone file: " + error);
-      return 2;
+      failure = 2;
+      return false;
     }
   }
-  const ScopedMicrophone microphone(!options.micFile.empty() || script.UsesMicrophone(), std::move(micSamples));
-  World world(options.platform);
+  if (!options.micFile.empty() || script.UsesMicrophone()) {
+    Microphone::SetBackend(std::make_unique<HeadlessMicrophone>(std::move(micSamples)));
+    ownsMicrophone = true;
+  }
+  world = std::make_unique<World>(options.platform);
   Log::Info(std::string("Proud ") + (options.headless ? "headless" : "desktop") + ": platform " +
             Application::PlatformName(options.platform.kind) + ", screen " + std::to_string(options.platform.screenWidth) +
             "x" + std::to_string(options.platform.screenHeight) + ", content " + options.platform.contentDir);
-  const auto scenes = world.resources().BuildScenes();
+  const auto scenes = world->resources().BuildScenes();
   if (scenes.empty()) {
     Log::Error("No scenes listed in " + options.platform.contentDir + "/scenes/build.json");
-    return 2;
+    failure = 2;
+    return false;
   }
   // Without the shell the chosen scene runs alone; with it the shell opens that scene first.
-  if (!world.LoadScene(options.noShell ? options.platform.startScene : scenes.front())) return 1;
-
-  const long long budget = options.frames >= 0    ? options.frames
-                           : options.seconds >= 0 ? static_cast<long long>(options.seconds * 60.0 + 0.5)
-                                                  : -1;
-  for (long long frame = 0; budget < 0 || frame < budget; ++frame) {
-    if (!host.BeginFrame(world)) break;
-    const float step = host.FrameTime();
-    if (script.FeedUntil(world.clock().unscaledTime + step, world.input())) Application::Quit();
-    world.Step(step);
-    host.EndFrame(world);
-    if (world.QuitRequested()) break;
+  if (!world->LoadScene(options.noShell ? options.platform.startScene : scenes.front())) {
+    failure = 1;
+    return false;
   }
-  const bool finished = host.Finish(world);
-  world.Quit();
-  world.settings().Save();
-  Log::Info("Stopped after " + std::to_string(world.clock().frameCount) + " frames");
+  budget = options.frames >= 0    ? options.frames
+           : options.seconds >= 0 ? static_cast<long long>(options.seconds * 60.0 + 0.5)
+                                  : -1;
+  return true;
+}
+
+bool FrameLoop::Step() {
+  if (budget >= 0 && frame >= budget) return false;
+  if (!host.BeginFrame(*world)) return false;
+  const float step = host.FrameTime();
+  if (script.FeedUntil(world->clock().unscaledTime + step, world->input())) Application::Quit();
+  world->Step(step);
+  host.EndFrame(*world);
+  ++frame;
+  return !world->QuitRequested() && (budget < 0 || frame < budget);
+}
+
+int FrameLoop::Finish() {
+  if (failure != 0) return failure;
+  const bool finished = host.Finish(*world);
+  world->Quit();
+  world->settings().Save();
+  Log::Info("Stopped after " + std::to_string(world->clock().frameCount) + " frames");
   return finished ? 0 : 1;
+}
+
+int RunFrames(const RunnerOptions& options, FrameHost& host) {
+  FrameLoop loop(options, host);
+  if (loop.Start()) {
+    while (loop.Step()) {
+    }
+  }
+  return loop.Finish();
 }
 
 int RunHeadless(const RunnerOptions& options) {

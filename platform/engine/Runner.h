@@ -1,9 +1,11 @@
 #pragma once
 // The program's command line and the headless frame loop.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/engine/InputScript.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Platform.h"
 
@@ -43,9 +45,33 @@ class FrameHost {
   virtual bool Finish(World& world) { return true; }
 };
 
-// Loads the first scene of the content, feeds the script's events, and runs frames until the
-// application quits, the host stops or the budget (counted in 1/60 s frames) ends. Returns the
-// process exit code.
+// One run of the application, a frame at a time, for hosts whose frames are called from outside
+// (the browser's animation frames): Start loads the first scene of the content, each Step runs
+// one frame and feeds the script's events, Finish ends the run.
+class FrameLoop {
+ public:
+  FrameLoop(const RunnerOptions& options, FrameHost& host);
+  ~FrameLoop();
+  // False when the run cannot start; Finish then gives the exit code.
+  bool Start();
+  // One frame; false once the application quits, the host stops or the budget (counted in
+  // 1/60 s frames) ends.
+  bool Step();
+  // Ends the run and returns the process exit code.
+  int Finish();
+
+ private:
+  const RunnerOptions& options;
+  FrameHost& host;
+  InputScript script;
+  std::unique_ptr<World> world;
+  long long budget = -1;
+  long long frame = 0;
+  int failure = 0;  // exit code of a run that could not start
+  bool ownsMicrophone = false;  // the headless microphone was installed for the run
+};
+
+// Runs a FrameLoop to its end. Returns the process exit code.
 int RunFrames(const RunnerOptions& options, FrameHost& host);
 int RunHeadless(const RunnerOptions& options);
 

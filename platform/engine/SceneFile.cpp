@@ -1,5 +1,7 @@
 #include "platform/engine/SceneFile.h"
 
+#include <algorithm>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Resources.h"
@@ -41,6 +43,29 @@ GameObject* FindByPath(const std::vector<GameObject*>& tops, const std::string& 
 
 }  // namespace
 
+bool ParseContentJson(const std::string& text, nlohmann::json& out, std::string& reason) {
+  out = nullptr;
+  int depth = 0;
+  try {
+    out = nlohmann::json::parse(text, [&depth](int level, nlohmann::json::parse_event_t, nlohmann::json&) {
+      depth = std::max(depth, level);
+      return true;
+    });
+  } catch (const nlohmann::json::parse_error& e) {
+    reason = LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what();
+    return false;
+  } catch (const nlohmann::json::exception& e) {  // a number out of range
+    reason = e.what();
+    return false;
+  }
+  if (depth > kMaxContentJsonDepth) {
+    out = nullptr;
+    reason = "values nested deeper than " + std::to_string(kMaxContentJsonDepth) + " levels";
+    return false;
+  }
+  return true;
+}
+
 bool SceneFile::Fail(const std::string& where, const std::string& reason) {
   if (error.empty()) error = path + ": " + reason + (where.empty() ? "" : " (at " + where + ")");
   return false;
@@ -56,18 +81,20 @@ bool SceneFile::Read(const std::string& filePath) {
 bool SceneFile::Parse(const std::string& text, const std::string& filePath) {
   path = filePath;
   error.clear();
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return Fail("", LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + e.what());
-  }
+  std::string reason;
+  if (!ParseContentJson(text, document, reason)) return Fail("", reason);
   return true;
 }
 
 GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
-                             const std::string& where, LoadContext& ctx) {
+                             const std::string& where, LoadContext& ctx, int depth) {
   if (!node.is_object()) {
     Fail(where, "an object must be a JSON object");
+    return nullptr;
+  }
+  if (depth > kMaxChildDepth) {
+    Fail(where, "children nested " + std::to_string(depth) + " levels deep (at most " +
+                    std::to_string(kMaxChildDepth) + ")");
     return nullptr;
   }
   static const std::vector<std::string> objectKeys = {"name",       "active",   "layer",    "tag",  "transform",
@@ -77,10 +104,19 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
       Fail(where, "unknown key '" + it.key() + "'");
       return nullptr;
     }
-  const std::string name = node.value("name", std::string("GameObject"));
+  if (node.contains("name") && !node["name"].is_string()) {
+    Fail(where + "/name", "expected a text");
+    return nullptr;
+  }
+  const std::string name = node.contains("name") ? node["name"].get<std::string>() : std::string("GameObject");
 
   const ComponentType* transformType = ComponentRegistry::Of<Transform>();
-  const nlohmann::json transformJson = node.value("transform", nlohmann::json::object());
+  static const nlohmann::json noTransform = nlohmann::json::object();
+  const nlohmann::json& transformJson = node.contains("transform") ? node["transform"] : noTransform;
+  if (!transformJson.is_object()) {
+    Fail(where + "/transform", "expected an object");
+    return nullptr;
+  }
   if (transformJson.contains("type")) {
     transformType = transformJson["type"].is_string() ? ComponentRegistry::Find(transformJson["type"].get<std::string>())
                                                       : nullptr;
@@ -113,9 +149,9 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
   }
   if (node.contains("layer")) {
     const auto& layer = node["layer"];
-    const int number = layer.is_number_integer() ? layer.get<int>()
-                       : layer.is_string()       ? Layers::NameToLayer(layer.get<std::string>())
-                                                 : -1;
+    int number = -1;
+    if (layer.is_string()) number = Layers::NameToLayer(layer.get<std::string>());
+    else if (!JsonNumberAs(layer, number)) number = -1;
     if (number < 0 || number >= 32) {
       Fail(where + "/layer", "unknown layer");
       return nullptr;
@@ -139,7 +175,8 @@ GameObject* SceneFile::Build(World& world, const nlohmann::json& node, GameObjec
       return nullptr;
     }
     for (std::size_t i = 0; i < children.size(); ++i)
-      if (!Build(world, children[i], object, asset, where + "/children/" + std::to_string(i), ctx)) return nullptr;
+      if (!Build(world, children[i], object, asset, where + "/children/" + std::to_string(i), ctx, depth + 1))
+        return nullptr;
   }
   if (node.contains("parts") && !ApplyParts(*object, node["parts"], where + "/parts", ctx)) return nullptr;
   return object;
@@ -233,13 +270,17 @@ bool SceneFile::Instantiate(World& world, int sceneHandle) {
   world.SuspendLifecycle();
   bool ok = true;
   const auto& list = document["objects"];
-  for (std::size_t i = 0; i < list.size() && ok; ++i) {
-    GameObject* top = Build(world, list[i], nullptr, false, "/objects/" + std::to_string(i), ctx);
-    ok = top != nullptr;
-    if (top) tops.push_back(top);
+  try {
+    for (std::size_t i = 0; i < list.size() && ok; ++i) {
+      GameObject* top = Build(world, list[i], nullptr, false, "/objects/" + std::to_string(i), ctx, 0);
+      ok = top != nullptr;
+      if (top) tops.push_back(top);
+    }
+    if (ok && !ctx.ResolveAll([&](const std::string& p) { return FindByPath(tops, p); }))
+      ok = Fail("", ctx.Error());
+  } catch (const nlohmann::json::exception& e) {  // a field reader that converted without checking
+    ok = Fail("", e.what());
   }
-  if (ok && !ctx.ResolveAll([&](const std::string& p) { return FindByPath(tops, p); }))
-    ok = Fail("", ctx.Error());
   world.ResumeLifecycle();
   world.SetActiveScene(previous);
   if (!ok) {
@@ -258,15 +299,20 @@ GameObject* SceneFile::InstantiateAsset(World& world) {
   LoadContext ctx(path);
   const std::size_t assetRoots = world.RootsOf(0).size();
   world.SuspendLifecycle();
-  GameObject* root = Build(world, document, nullptr, true, "", ctx);
-  if (root && !ctx.ResolveAll([&](const std::string& p) { return FindByPath({root}, p); })) {
-    Fail("", ctx.Error());
+  GameObject* root = nullptr;
+  try {
+    root = Build(world, document, nullptr, true, "", ctx, 0);
+    if (root && !ctx.ResolveAll([&](const std::string& p) { return FindByPath({root}, p); })) {
+      Fail("", ctx.Error());
+      root = nullptr;
+    }
+  } catch (const nlohmann::json::exception& e) {  // a field reader that converted without checking
+    Fail("", e.what());
     root = nullptr;
   }
-  if (!root) {  // drop whatever the failed build left
-    std::vector<Transform*> roots = world.RootsOf(0);
-    for (std::size_t i = assetRoots; i < roots.size(); ++i) world.DestroyNow(roots[i]->gameObject());
-  }
+  // Drop what the failed build left (its root is the first new asset root); the templates
+  // it loaded on the way stay, the resources keep them.
+  if (!root && world.RootsOf(0).size() > assetRoots) world.DestroyNow(world.RootsOf(0)[assetRoots]->gameObject());
   world.ResumeLifecycle();
   if (!root && error.empty()) Fail("", "no object");
   return root;

@@ -6,7 +6,8 @@
 //    "components": [{"type": "Image", "color": [1, 1, 1, 1]}],
 //    "children": [object, ...]}
 // References name objects by path from the file's top level ("Canvas/Panel"; "." is the
-// first top-level object), or a template by {"template": "Templates/Button"}.
+// first top-level object), or a template by {"template": "Templates/Button"}. A reference
+// that does not resolve is reported and leaves its field empty; the file still loads.
 //
 // An object of a scene can be a copy of a template (a JSON template or a model such as
 // "Models/Stozar 400 kV"): "template" names it, "name", "active", "layer", "tag" and the
@@ -30,6 +31,13 @@ class Component;
 struct ComponentType;
 class LoadContext;
 
+// Content nests a handful of levels; the caps keep a hostile file off the stack's limit.
+constexpr int kMaxContentJsonDepth = 256;
+
+// Parses the JSON text of a content file; false with the reason (line and column, a number
+// out of range, nesting beyond the cap) on failure.
+bool ParseContentJson(const std::string& text, nlohmann::json& out, std::string& reason);
+
 class SceneFile {
  public:
   // Reads and parses the file; false with the reason (path, line and column) on failure.
@@ -43,8 +51,10 @@ class SceneFile {
   const std::string& Error() const { return error; }
 
  private:
+  static constexpr int kMaxChildDepth = 64;  // levels of children below a top-level object
+
   GameObject* Build(World& world, const nlohmann::json& node, GameObject* parent, bool asset,
-                    const std::string& where, LoadContext& ctx);
+                    const std::string& where, LoadContext& ctx, int depth);
   // On a copy of a template (copy) a component of a type the object has already sets that
   // one's fields; otherwise each is added.
   bool AddComponents(GameObject& object, const nlohmann::json& list, const std::string& where, bool copy,

@@ -1,6 +1,7 @@
 #include "platform/render/AssetCache.h"
 
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneFile.h"
 
 namespace Engine {
 
@@ -15,13 +16,10 @@ bool ReadJsonResource(const std::string& path, Json& json, std::string& file, st
     error = file + ": cannot be read";
     return false;
   }
-  try {
-    json = Json::parse(*text);
-  } catch (const Json::parse_error& e) {
-    error = file + ": " + e.what();
-    return false;
-  }
-  return true;
+  std::string reason;
+  if (ParseContentJson(*text, json, reason)) return true;
+  error = file + ": " + reason;
+  return false;
 }
 
 }  // namespace Engine

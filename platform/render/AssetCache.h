@@ -69,6 +69,7 @@ std::shared_ptr<T> ReadJsonAsset(const std::string& path, std::string& error) {
   return asset;
 }
 // Body of an asset field codec: a text names a resource, an object is inline data, null is none.
+// A resource that does not load leaves the field empty (reported by the content file that names it).
 template <class T>
 bool LoadAssetField(const Json& json, std::shared_ptr<T>& value, LoadContext& ctx) {
   value = nullptr;
@@ -77,10 +78,10 @@ bool LoadAssetField(const Json& json, std::shared_ptr<T>& value, LoadContext& ct
     std::string error;
     const std::string path = json.get<std::string>();
     value = World::Current().Subsystem<AssetCache>().Get<T>(path, error);
-    if (!value) ctx.Fail(error.empty() ? "resource '" + path + "' could not be loaded" : error);
-  } else {
-    value = T::FromJson(json, ctx);
+    if (!value && !error.empty()) ctx.Unresolved(error);
+    return true;
   }
+  value = T::FromJson(json, ctx);
   return value != nullptr;
 }
 

@@ -12,6 +12,7 @@ struct CursorState {
   std::shared_ptr<Texture2D> texture;
   Vector2 hotspot{0.0f};
   CursorMode mode = CursorMode::Auto;
+  bool link = false;
 };
 CursorState& Current() { return World::Current().Subsystem<CursorState>(); }
 }  // namespace
@@ -26,5 +27,7 @@ void Cursor::SetCursor(std::shared_ptr<Texture2D> texture, const Vector2& hotspo
 const std::shared_ptr<Texture2D>& Cursor::Texture() { return Current().texture; }
 Vector2 Cursor::Hotspot() { return Current().hotspot; }
 CursorMode Cursor::Mode() { return Current().mode; }
+void Cursor::SetLinkCursor(bool value) { Current().link = value; }
+bool Cursor::LinkCursor() { return Current().link; }
 
 }  // namespace Engine

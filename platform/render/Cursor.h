@@ -20,6 +20,9 @@ class Cursor {
   static const std::shared_ptr<Texture2D>& Texture();
   static Vector2 Hotspot();
   static CursorMode Mode();
+  // The system's link cursor (a pointing hand) in place of the default arrow; a picture wins.
+  static void SetLinkCursor(bool value);
+  static bool LinkCursor();
 };
 
 }  // namespace Engine

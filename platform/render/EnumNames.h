@@ -10,10 +10,12 @@ namespace Engine {
 
 template <class T, std::size_t N>
 bool LoadNamedEnum(const Json& json, T& value, const std::pair<const char*, T> (&names)[N]) {
+  int number = 0;
+  const bool isNumber = JsonNumberAs(json, number);
   for (const auto& [name, candidate] : names) {
     const bool matches = json.is_string() ? json.get<std::string>() == name
-                         : json.is_number_integer() ? json.get<int>() == static_cast<int>(candidate)
-                                                    : false;
+                         : isNumber      ? number == static_cast<int>(candidate)
+                                         : false;
     if (matches) {
       value = candidate;
       return true;

@@ -21,6 +21,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/AnimationClip.h"
+#include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -110,6 +111,11 @@ struct MaterialInfo {
   bool doubleSided = false;
 };
 
+// The fraction of the screen's height below which a model shows its "LOD1" level (and a
+// quarter of it for "LOD2"): the lower levels drop parts (trunks, portals) that would be
+// missed any larger.
+constexpr float kLowerDetailHeight = 0.015f;
+
 // One model file being built; every method returns false with the reason in error.
 class Builder {
  public:
@@ -141,6 +147,7 @@ class Builder {
   std::map<int, std::vector<std::pair<std::shared_ptr<Mesh>, int>>> meshes;  // primitives: mesh, material
   std::vector<std::string> nodePaths;                                          // below the root
   std::set<int> visited;
+  bool lowerLevels = false;  // a node "LODn" seen
 };
 
 bool Builder::ReadAccessor(int index, int components, std::vector<float>& out, std::size_t& count) {
@@ -403,7 +410,7 @@ bool Builder::BuildNode(int index, GameObject& parent, const std::string& parent
     if (!BuildMesh(node.mesh)) return false;
     AddMesh(*object, node.mesh, extras);
   }
-  if (name.find("LOD1") != std::string::npos || name.find("LOD2") != std::string::npos) object->SetActive(false);
+  lowerLevels = lowerLevels || LodGroup::LevelOfName(name) > 0;
   for (int child : node.children)
     if (!BuildNode(child, *object, nodePaths[static_cast<std::size_t>(index)])) return false;
   return true;
@@ -493,6 +500,12 @@ GameObject* Builder::Build(const std::string& name) {
   if (!ok) {
     world.DestroyNow(*root);
     return nullptr;
+  }
+  if (lowerLevels) {
+    auto* levels = root->AddComponent<LodGroup>();
+    levels->SetScreenHeights({kLowerDetailHeight, kLowerDetailHeight / 4.0f});
+    levels->Refresh();
+    levels->Show(0);
   }
   return root;
 }

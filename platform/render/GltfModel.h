@@ -14,7 +14,8 @@
 // - A node's "extras" become a NodeExtras component.
 // - Nodes named "Collider..." are colliders, not drawn: a BoxCollider around their mesh (a
 //   MeshCollider of it when extras hold {"collider": "mesh"}) on the "Collider Model" layer.
-// - Nodes whose names contain "LOD1" or "LOD2" (lower levels of detail) start inactive.
+// - Nodes named "LOD1", "LOD2"... hold lower levels of detail: the root gets a LodGroup that
+//   shows them only when the model is a few pixels tall; their renderers start disabled.
 // - Animations become clips of a ModelAnimation on the root (translation, rotation and scale
 //   channels; rotations as Euler angles unwound key to key). STEP keys hold, cubic-spline keys
 //   are joined by straight lines.

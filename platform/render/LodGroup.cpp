@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -15,18 +14,13 @@ namespace Engine {
 
 PROUD_REGISTER_COMPONENT(Engine::LodGroup, "LodGroup")
 
-namespace {
-
-// n for "LODn" or "LODn.suffix" with n >= 1; 0 for any other name.
-int LevelOfName(const std::string& name) {
+int LodGroup::LevelOfName(const std::string& name) {
   if (name.size() < 4 || name.compare(0, 3, "LOD") != 0) return 0;
   std::size_t end = 3;
   while (end < name.size() && end < 6 && name[end] >= '0' && name[end] <= '9') ++end;
   if (end == 3 || (end < name.size() && name[end] != '.')) return 0;
   return std::atoi(name.substr(3, end - 3).c_str());
 }
-
-}  // namespace
 
 void LodGroup::DeclareFields(FieldList& f) {
   Component::DeclareFields(f);

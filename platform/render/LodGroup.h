@@ -6,6 +6,7 @@
 // below which level i + 1 takes over from level i; a level the model does not have is
 // replaced by the nearest one it has below it. Without a main camera level 0 is shown.
 // {"type": "LodGroup", "screenHeights": [0.25, 0.08]}
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -22,6 +23,10 @@ class LodGroup : public Component {
   int CurrentLevel() const { return current; }
   // Finds the levels' renderers again (after the model's children changed).
   void Refresh();
+  // Enables the renderers of level, disables the others' (until the next update picks one).
+  void Show(int level);
+  // n for a tree named "LODn" or "LODn.suffix" (n >= 1); 0 for any other name.
+  static int LevelOfName(const std::string& name);
 
   void Start() override;
   void LateUpdate() override;
@@ -34,7 +39,6 @@ class LodGroup : public Component {
   };
   // The fraction of the screen's height the model covers; 1 without a camera.
   float ScreenHeight() const;
-  void Show(int level);
 
   std::vector<float> screenHeights{0.25f, 0.08f};
   std::vector<Member> members;

@@ -96,9 +96,14 @@ bool ReadParameters(const Json& json, P& parameters, LoadContext& ctx) {
   return LoadFields(FieldCodec<P>::Fields(), parameters, json, ctx, {"primitive"});
 }
 
-std::shared_ptr<Mesh> Refuse(LoadContext& ctx, const char* reason) {
-  ctx.Fail(reason);
-  return nullptr;
+// Counts outside [least, kMaxSegments] fail the load with the limits: the upper one keeps a
+// mesh within a few million vertices.
+constexpr int kMaxSegments = 1024;
+
+bool CountInRange(LoadContext& ctx, const char* shape, const char* what, int count, int least) {
+  if (count >= least && count <= kMaxSegments) return true;
+  return ctx.Fail(std::string("a ") + shape + " needs " + std::to_string(least) + " to " +
+                  std::to_string(kMaxSegments) + " " + what + " (not " + std::to_string(count) + ")");
 }
 
 std::map<std::string, MeshPrimitives::Generator>& Generators() {
@@ -113,7 +118,8 @@ std::map<std::string, MeshPrimitives::Generator>& Generators() {
        [](const Json& json, LoadContext& ctx) -> std::shared_ptr<Mesh> {
          SphereParameters p;
          if (!ReadParameters(json, p, ctx)) return nullptr;
-         if (p.segments < 3 || p.rings < 2) return Refuse(ctx, "a sphere needs at least 3 segments and 2 rings");
+         if (!CountInRange(ctx, "sphere", "segments", p.segments, 3) || !CountInRange(ctx, "sphere", "rings", p.rings, 2))
+           return nullptr;
          return MeshPrimitives::Sphere(p.radius, p.segments, p.rings);
        }},
       {"cylinder",
@@ -121,21 +127,23 @@ std::map<std::string, MeshPrimitives::Generator>& Generators() {
          RoundParameters p;
          p.height = 2.0f;
          if (!ReadParameters(json, p, ctx)) return nullptr;
-         if (p.segments < 3) return Refuse(ctx, "a cylinder needs at least 3 segments");
+         if (!CountInRange(ctx, "cylinder", "segments", p.segments, 3)) return nullptr;
          return MeshPrimitives::Cylinder(p.radius, p.height, p.segments);
        }},
       {"cone",
        [](const Json& json, LoadContext& ctx) -> std::shared_ptr<Mesh> {
          RoundParameters p;
          if (!ReadParameters(json, p, ctx)) return nullptr;
-         if (p.segments < 3) return Refuse(ctx, "a cone needs at least 3 segments");
+         if (!CountInRange(ctx, "cone", "segments", p.segments, 3)) return nullptr;
          return MeshPrimitives::Cone(p.radius, p.height, p.segments);
        }},
       {"plane",
        [](const Json& json, LoadContext& ctx) -> std::shared_ptr<Mesh> {
          PlaneParameters p;
          if (!ReadParameters(json, p, ctx)) return nullptr;
-         if (p.segments.x < 1 || p.segments.y < 1) return Refuse(ctx, "a plane needs at least 1 segment each way");
+         if (!CountInRange(ctx, "plane", "segments each way", p.segments.x, 1) ||
+             !CountInRange(ctx, "plane", "segments each way", p.segments.y, 1))
+           return nullptr;
          return MeshPrimitives::Plane(p.size, p.segments);
        }},
       {"quad",

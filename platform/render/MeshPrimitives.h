@@ -36,7 +36,8 @@ class MeshPrimitives {
 
   using Generator = std::function<std::shared_ptr<Mesh>(const Json& parameters, LoadContext& ctx)>;
   static void Register(const std::string& name, Generator generator);
-  // Builds {"primitive": name, ...}; an unknown name or parameter fails.
+  // Builds {"primitive": name, ...}; an unknown name or parameter fails, as does a segment or
+  // ring count above 1024.
   static std::shared_ptr<Mesh> FromJson(const Json& json, LoadContext& ctx);
 };
 

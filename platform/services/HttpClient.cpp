@@ -342,20 +342,6 @@ int HTTPTransfer::Connected(void* self, char*, char*, int, int) {
   return CURL_PREREQFUNC_OK;
 }
 
-const char* HTTPRequestStateName(HTTPRequestStates state) {
-  switch (state) {
-    case HTTPRequestStates::Initial: return "Initial";
-    case HTTPRequestStates::Queued: return "Queued";
-    case HTTPRequestStates::Processing: return "Processing";
-    case HTTPRequestStates::Finished: return "Finished";
-    case HTTPRequestStates::Error: return "Error";
-    case HTTPRequestStates::Aborted: return "Aborted";
-    case HTTPRequestStates::ConnectionTimedOut: return "ConnectionTimedOut";
-    case HTTPRequestStates::TimedOut: return "TimedOut";
-  }
-  return "Unknown";
-}
-
 HTTPRequest::HTTPRequest(const Uri& uri, HTTPMethods method)
     : transfer(std::make_unique<HTTPTransfer>(*this, uri, method)) {}
 

@@ -19,11 +19,12 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  // None when the bytes are no TrueType font.
-  static std::shared_ptr<Font> FromBytes(std::string bytes, std::string name);
+  // None (with the reason in error) when the bytes are no TrueType font or a damaged one.
+  static std::shared_ptr<Font> FromBytes(std::string bytes, std::string name, std::string* error = nullptr);
   // "Fonts/DejaVuSans" is resources/Fonts/DejaVuSans.ttf (or .otf) of the content, else the
   // font of that file name in the system's DejaVu folder. Loaded once per file; a missing
-  // font is logged (unless logMissing is false) and gives none.
+  // font is logged (unless logMissing is false) and gives none; a damaged one is logged and
+  // gives the system's DejaVu Sans.
   static std::shared_ptr<Font> Load(const std::string& resourcePath, bool logMissing = true);
   static constexpr const char* DefaultFont = "Fonts/DejaVuSans";
 

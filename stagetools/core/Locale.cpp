@@ -49,9 +49,18 @@ const std::map<std::string, std::string>& Dictionary() {
   return State().dictionary;
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+// Builds a new text rather than replacing in place: linear in the text's length.
+std::string ReplaceAll(const std::string& text, const std::string& from, const std::string& to) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+    out.append(text, start, at - start);
+    out += to;
+    start = at + from.size();
+  }
+  out.append(text, start, std::string::npos);
+  return out;
 }
 
 }  // namespace
@@ -92,7 +101,7 @@ std::string Locale::NormaliseHtml(const std::string& text) {
       inSpace = false;
     }
   }
-  for (const char* tag : {"<br>", "<br/>", "<BR>", "<BR/>"}) ReplaceAll(out, tag, "\n");
+  for (const char* tag : {"<br>", "<br/>", "<BR>", "<BR/>"}) out = ReplaceAll(out, tag, "\n");
   std::string lines;
   std::size_t start = 0;
   while (start <= out.size()) {

@@ -3,25 +3,47 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
-#include <memory>
 
 #include "stagetools/io/ArchiveEntryPath.h"
 
 namespace StageTools::IO {
 
-void ZipExtraction::Start(const std::string& archivePath, const std::string& password,
-                          const std::string& targetDirectory) {
-  if (worker.joinable()) return;
+void ZipExtraction::Start(const std::string& archiveFile, const std::string& archivePassword,
+                          const std::string& target) {
+  if (HasWorker()) return;
   {
     std::lock_guard lock(mutex);
     state = {};
   }
   stopRequested = false;
-  worker = std::thread(
-      [this, archivePath, password, targetDirectory] { ExtractZipFile(archivePath, password, targetDirectory); });
+  archivePath = archiveFile;
+  password = archivePassword;
+  targetDirectory = target;
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+  pumping = true;
+#else
+  worker = std::thread([this] {
+    std::size_t copied = 0;
+    while (Step(copied)) {
+    }
+  });
+#endif
+}
+
+bool ZipExtraction::HasWorker() const {
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+  return pumping;
+#else
+  return worker.joinable();
+#endif
 }
 
 ZipExtractionState ZipExtraction::TakeState() {
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+  for (std::size_t copied = 0; pumping && copied < kPumpBytes;) {
+    if (!Step(copied)) pumping = false;
+  }
+#endif
   std::lock_guard lock(mutex);
   ZipExtractionState copy = state;
   state.hasProgress = false;
@@ -29,7 +51,11 @@ ZipExtractionState ZipExtraction::TakeState() {
 }
 
 void ZipExtraction::Join() {
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+  for (std::size_t copied = 0; pumping;) pumping = Step(copied);
+#else
   if (worker.joinable()) worker.join();
+#endif
 }
 
 void ZipExtraction::Stop() {
@@ -37,68 +63,85 @@ void ZipExtraction::Stop() {
   Join();
 }
 
-void ZipExtraction::ExtractZipFile(const std::string& archivePath, const std::string& password,
-                                   const std::string& targetDirectory) {
+bool ZipExtraction::Step(std::size_t& copied) {
   try {
-    Engine::ZipArchive archive;
-    std::string error;
-    if (!archive.Open(archivePath, error)) return PublishError(error);
-    if (!password.empty()) archive.SetPassword(password);
-    const std::int64_t count = archive.EntryCount();
-    const auto total =
-        static_cast<std::int32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::int32_t>::max()));
-    OutputFolder output(targetDirectory);
-    std::vector<char> buffer(kCopyBufferSize);
-    for (std::int64_t i = 0; i < count; ++i) {
-      if (stopRequested) return;
-      Engine::ZipEntry entry;
-      if (!archive.GetEntry(i, entry, error)) return PublishError(error);
-      if (entry.isDirectory) continue;
-      std::string fullPath;
-      std::string relative;
-      if (!ResolveArchiveEntryPath(targetDirectory, entry, fullPath, error, &relative)) return PublishError(error);
-      PublishProgress(fullPath, static_cast<std::int32_t>(std::min<std::int64_t>(i + 1, total)), total);
-      if (!ExtractEntry(archive, i, output, relative, fullPath, buffer, error)) return PublishError(error);
+    if (stopRequested) {
+      Release();
+      return false;
     }
-    if (!stopRequested) PublishFinished();
+    if (!archive) return OpenArchive();
+    if (reader) return CopyBuffer(copied);
+    return NextEntry();
   } catch (const std::exception& e) {
-    PublishError(e.what());
+    return Fail(e.what());
   }
 }
 
-bool ZipExtraction::ExtractEntry(Engine::ZipArchive& archive, std::int64_t index, OutputFolder& output,
-                                 const std::string& relative, const std::string& fullPath, std::vector<char>& buffer,
-                                 std::string& error) {
-  std::unique_ptr<Engine::ZipEntryReader> reader = archive.OpenEntry(index, error);
-  if (!reader) {
-    error = "Cannot read " + fullPath + " from the archive: " + error;
-    return false;
-  }
-  Engine::FileHandle file = output.CreateFile(relative, error);
-  if (!file.IsOpen()) return false;
-  while (!stopRequested) {
-    const std::int64_t count = reader->Read(buffer.data(), buffer.size());
-    if (count < 0) {
-      error = "Cannot read " + fullPath + " from the archive: " + reader->Error();
-      return false;
-    }
-    if (count == 0) break;
-    if (!file.WriteAll(buffer.data(), static_cast<std::size_t>(count))) {
-      error = "Cannot write file " + fullPath + ": " + Engine::ErrnoText();
-      return false;
-    }
-  }
-  if (!file.Close()) {
-    error = "Cannot write file " + fullPath + ": " + Engine::ErrnoText();
-    return false;
-  }
+bool ZipExtraction::OpenArchive() {
+  archive = std::make_unique<Engine::ZipArchive>();
+  std::string error;
+  if (!archive->Open(archivePath, error)) return Fail(error);
+  if (!password.empty()) archive->SetPassword(password);
+  entry = 0;
+  entries = archive->EntryCount();
+  total = static_cast<std::int32_t>(std::min<std::int64_t>(entries, std::numeric_limits<std::int32_t>::max()));
+  output.emplace(targetDirectory);
+  buffer.resize(kCopyBufferSize);
   return true;
 }
 
-void ZipExtraction::PublishProgress(const std::string& filePath, std::int32_t fileCurrent, std::int32_t filesTotal) {
+bool ZipExtraction::NextEntry() {
+  if (entry >= entries) {
+    Release();
+    PublishFinished();
+    return false;
+  }
+  const std::int64_t index = entry++;
+  Engine::ZipEntry item;
+  std::string error;
+  if (!archive->GetEntry(index, item, error)) return Fail(error);
+  if (item.isDirectory) return true;
+  std::string relative;
+  if (!ResolveArchiveEntryPath(targetDirectory, item, filePath, error, &relative)) return Fail(error);
+  PublishProgress(filePath, static_cast<std::int32_t>(std::min<std::int64_t>(index + 1, total)), total);
+  reader = archive->OpenEntry(index, error);
+  if (!reader) return Fail("Cannot read " + filePath + " from the archive: " + error);
+  file = output->CreateFile(relative, error);
+  if (!file.IsOpen()) return Fail(error);
+  return true;
+}
+
+bool ZipExtraction::CopyBuffer(std::size_t& copied) {
+  const std::int64_t count = reader->Read(buffer.data(), buffer.size());
+  if (count < 0) return Fail("Cannot read " + filePath + " from the archive: " + reader->Error());
+  if (count > 0) {
+    if (!file.WriteAll(buffer.data(), static_cast<std::size_t>(count)))
+      return Fail("Cannot write file " + filePath + ": " + Engine::ErrnoText());
+    copied += static_cast<std::size_t>(count);
+    return true;
+  }
+  reader.reset();
+  if (!file.Close()) return Fail("Cannot write file " + filePath + ": " + Engine::ErrnoText());
+  return true;
+}
+
+bool ZipExtraction::Fail(const std::string& message) {
+  Release();
+  PublishError(message);
+  return false;
+}
+
+void ZipExtraction::Release() {
+  file = Engine::FileHandle();
+  reader.reset();
+  output.reset();
+  archive.reset();
+}
+
+void ZipExtraction::PublishProgress(const std::string& path, std::int32_t fileCurrent, std::int32_t filesTotal) {
   std::lock_guard lock(mutex);
   state.hasProgress = true;
-  state.filePath = filePath;
+  state.filePath = path;
   state.fileCurrent = fileCurrent;
   state.filesTotal = filesTotal;
 }

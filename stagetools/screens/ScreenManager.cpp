@@ -1,6 +1,7 @@
 #include "stagetools/screens/ScreenManager.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/ui/EventSystem.h"
@@ -51,11 +52,12 @@ void ScreenManager::Start() {
 }
 
 Engine::GameObject* ScreenManager::FindTemplate(const std::string& screenName) const {
-  if (screens.empty()) return nullptr;
+  if (screenName.empty()) return nullptr;  // closes every screen
   std::string name = screenName;
   if (ScreenUtils::DiagonalInches() >= tabletDiagonalLimit) name += tabletScreenNameSuffix;
   for (const auto& t : screens)
     if (t && t->Name() == name) return t.Get();
+  Engine::Log::Warning("No screen template named '" + name + "': no screen is open");
   return nullptr;
 }
 
@@ -63,6 +65,7 @@ Screen* ScreenManager::CreateScreen(const std::string& screenName) {
   Engine::GameObject* found = FindTemplate(screenName);
   if (!found) return nullptr;
   Engine::GameObject* instance = Engine::Instantiate(found, screensContainer.Get());
+  if (!instance) return nullptr;
   instance->SetName(found->Name());
   return instance->GetComponent<Screen>();
 }

@@ -53,6 +53,8 @@ class ScreenManager : public Engine::Component {
   Engine::Ref<Engine::RectTransform> screensContainer;
 
  private:
+  // The template of the screen (its tablet variant on large screens); none for the empty
+  // name, and none with a warning for a name without a template.
   Engine::GameObject* FindTemplate(const std::string& screenName) const;
   Screen* CreateScreen(const std::string& screenName);
   void ScreenInitializedCallback();

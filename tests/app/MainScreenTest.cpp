@@ -42,6 +42,26 @@ class MainScreenTest : public AppContentTest {
   static float LabelX(int i) { return Button(i)->labelRt->AnchoredPosition().x; }
 };
 
+// A broken material and a content template for a build that lacks its component type each
+// cost only their own field: the main screen, its menu and the other content still load.
+TEST_F(MainScreenTest, ABrokenMaterialOrContentTemplateLeavesTheMainScreenStanding) {
+  dir.Write("content/resources/Materials/Beton.json", R"({"color": [1, 1e400, 0]})");
+  dir.Write("content/resources/Templates/Content/WebGLHtmlContent.json",
+            R"({"name": "WebGLHtmlContent", "components": [{"type": "OnlyInTheBrowser"}]})");
+  Engine::LogCapture log;
+  Start(DesktopPc);
+  ASSERT_NE(Screen(), nullptr);
+  EXPECT_EQ(TheMenu()->MenuButtons().size(), 6u);
+  EXPECT_TRUE(Screen()->logo->ActiveSelf());
+  EXPECT_EQ(log.Count("Beton.json"), 1) << ::testing::PrintToString(log.Texts());
+  EXPECT_EQ(log.Count("WebGLHtmlContent.json: unknown component type 'OnlyInTheBrowser'"), 1);
+  EXPECT_EQ(log.Count("reference 'template Templates/Content/WebGLHtmlContent' does not resolve"), 1);
+  Click(0);  // "O aplikaci": the desktop's page view still opens
+  Seconds(3);
+  ASSERT_NE(Panel()->CurrentContent(), nullptr);
+  EXPECT_EQ(Panel()->CurrentContent()->gameObject().Name(), "DesktopHtmlContent");
+}
+
 TEST_F(MainScreenTest, TheMainMenuIsAColumnOfButtonsFromTheContentMapping) {
   Start(Tablet);
   MainScreen* screen = Screen();

@@ -175,6 +175,20 @@ TEST_F(SmallControlsTest, LogoShrinksOneSquareWhileTheLastOneGrowsBack) {
   EXPECT_EQ(first->LocalScale().z, 1.0f);
 }
 
+TEST_F(SmallControlsTest, LogoWithoutTwoDifferentSquaresKeepsRunning) {
+  Engine::RectTransform* canvas = MakeCanvas();
+  for (int kind = 0; kind < 3; ++kind) {  // one square three times, two empty references, one of each
+    Engine::RectTransform* logo = MakeRect("Logo", canvas);
+    Engine::Transform* only = MakeRect("Square", logo);
+    auto* component = logo->gameObject().AddComponent<Game::Logo>();
+    for (int i = 0; i < (kind == 0 ? 3 : 2); ++i)
+      component->squares.emplace_back(kind == 0 || (kind == 2 && i == 0) ? only : nullptr);
+    Frames(120);  // several swaps; the pick used to spin for ever
+    EXPECT_GE(only->LocalScale().x, 0.8f);
+    Engine::DestroyImmediate(&logo->gameObject());
+  }
+}
+
 TEST_F(SmallControlsTest, SixQuickClicksOpenTheDebugPanel) {
   auto* panelObject = GameObject::Create("DebugPanel");
   auto* panel = panelObject->AddComponent<Game::DebugPanel>();

@@ -324,6 +324,22 @@ TEST_F(GlRendererTest, ShadowsFadeOutTowardsTheShadowDistanceAndFollowTheMapSize
   }
 }
 
+TEST_F(GlRendererTest, ACasterOutsideTheViewStillShadowsIt) {
+  // A low sun in the south and a 12-unit pole 20 units south of the view: the pole is far
+  // outside the shadowed slice of the view (14 units), its shadow runs north across it.
+  Scene(R"({"name": "Camera", "transform": {"position": [0, 10, 0], "rotation": [90, 0, 0]},
+      "components": [{"type": "Camera", "orthographic": true, "orthographicSize": 3, "clearFlags": "SolidColor"}]},
+    {"name": "Ambient", "components": [{"type": "SceneRenderSettings", "settings": {"ambientColor": [0.2, 0.2, 0.2, 1]}}]},
+    {"name": "Sun", "transform": {"rotation": [20, 0, 0]}, "components": [{"type": "Light", "shadows": true}]},
+    {"name": "Ground", "components": [{"type": "MeshFilter", "mesh": {"primitive": "plane", "size": [60, 60]}},
+      {"type": "MeshRenderer", "materials": [{"shader": "Lit", "color": [0.5, 0.5, 0.5, 1]}]}]},
+    )" + Box("Pole", "[0, 6, -20]", R"({"shader": "Lit"})", "[0.5, 12, 0.5]"));
+  QualitySettings::SetShadowDistance(14.0f);
+  Draw();
+  EXPECT_NEAR(Pixel(80, 60).r, 26, 3);  // in the pole's shadow: ambient only
+  EXPECT_NEAR(Pixel(110, 60).r, static_cast<int>(std::lround(255 * 0.5 * (0.2 + std::sin(glm::radians(20.0))))), 2);
+}
+
 TEST_F(GlRendererTest, FogMixesFarObjectsIntoTheFogColour) {
   Scene(R"({"name": "Camera", "components": [{"type": "Camera", "clearFlags": "SolidColor"}]},
            {"name": "Fog", "components": [{"type": "SceneRenderSettings", "settings": {"fog": true,

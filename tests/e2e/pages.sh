@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # The HTML content of the read-only data folder: every page parses with balanced tags, declares
 # UTF-8, Czech and a title; every link, picture and stylesheet it names exists inside the data
-# folder and nothing is fetched from outside; the pages the content manager substitutes per
-# platform are all present; every SVG picture is well-formed XML.
+# folder and nothing is fetched from outside; every local page the content mapping names is
+# present; every SVG picture is well-formed XML.
 # $1 is the application binary (not needed here), $2 the content folder.
 set -u
 content=${2:?usage: pages.sh PROUD_BINARY CONTENT_DIR}
 command -v python3 >/dev/null || { echo "FAIL: python3 is needed to check the pages"; exit 1; }
 
-python3 - "$content/data" <<'EOF'
+python3 - "$content/data" "$content/resources" <<'EOF'
 import html.entities
 import os
 import re
@@ -17,6 +17,7 @@ import xml.etree.ElementTree as ET
 from html.parser import HTMLParser
 
 data_root = os.path.realpath(sys.argv[1])
+resources_root = os.path.realpath(sys.argv[2])
 pages_root = os.path.join(data_root, "Content", "pages")
 failures = []
 
@@ -202,12 +203,25 @@ if not os.path.isdir(pages_root):
     print(f"FAIL: no pages folder at {pages_root}")
     sys.exit(1)
 
-required = ["Help/controls.html", "Help/controls_desktop.html"]
-for folder in ("About", "VESK_About"):
-    required += [f"{folder}/about{variant}.html" for variant in ("", "_web", "_mobile", "_desktop")]
-for page in required:
-    if not os.path.isfile(os.path.join(pages_root, page)):
-        failures.append(f"Content/pages/{page}: missing (the content manager opens it)")
+# The pages the menus open are the local Url entries of the content mapping (the variants a
+# platform opens instead are checked by the content-integrity suite, with the application's own
+# substitution).
+mapping_file = os.path.join(resources_root, "Content", "ContentMapping.xml")
+try:
+    mapping = ET.parse(mapping_file).getroot()
+except (OSError, ET.ParseError) as error:
+    mapping = None
+    failures.append(f"{mapping_file}: cannot be read ({error})")
+opened = 0
+for entry in mapping.iter("ContentMapping") if mapping is not None else []:
+    url = entry.get("Url")
+    if not url or SCHEME.match(url) or entry.get("ConfigFile") or entry.get("ContentClass"):
+        continue
+    opened += 1
+    if not os.path.isfile(os.path.join(data_root, "Content", url)):
+        failures.append(f"Content/{url}: missing (menu {entry.get('Id')}, button {entry.get('ButtonType')} opens it)")
+if mapping is not None and opened == 0:
+    failures.append(f"{mapping_file}: names no local page")
 
 counts = {"html": 0, "svg": 0, "css": 0}
 for folder, _, files in os.walk(pages_root):

@@ -58,7 +58,14 @@ inline void WriteZip(const std::string& path, const std::vector<ZipItem>& items)
     }
     if (index < 0) throw std::runtime_error("cannot add " + item.name + ": " + zip_strerror(archive));
     if (item.stored) zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-    if (!item.password.empty()) zip_file_set_encryption(archive, index, ZIP_EM_AES_256, item.password.c_str());
+    if (!item.password.empty()) {
+      // AES needs a crypto backend, which the browser build's libzip has not: the old zip
+      // encryption stands in there.
+      const zip_uint16_t method =
+          zip_encryption_method_supported(ZIP_EM_AES_256, 1) ? ZIP_EM_AES_256 : ZIP_EM_TRAD_PKWARE;
+      if (zip_file_set_encryption(archive, index, method, item.password.c_str()) != 0)
+        throw std::runtime_error("cannot encrypt " + item.name + ": " + zip_strerror(archive));
+    }
     if (item.kind == ZipItem::Kind::SymbolicLink) {
       zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (0120777u) << 16);
     }

@@ -2,7 +2,11 @@
 // The OpenGL entry points the renderer uses, loaded at run time through the window system's
 // loader. Only the subset that OpenGL 3.3 core, OpenGL ES 3.0 and WebGL2 share is listed:
 // no geometry shaders, no polygon modes, no client-side arrays, no double-precision calls.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 namespace Engine::Gl {
 

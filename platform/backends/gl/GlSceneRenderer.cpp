@@ -104,7 +104,9 @@ bool GlSceneRenderer::Initialise(std::string& error) {
   }
   Gl::GenVertexArrays(1, &emptyVertexArray);
   Gl::GenSamplers(1, &repeatSampler);
-  Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // One mipmap level per pixel: blending two costs a software rasteriser a second filtered
+  // fetch on every pixel of the ground for a change too small to see.
+  Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
   Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -83,14 +83,29 @@ bool GlShadowMap::Render(const Camera& camera, const Vector3& towardsLight, floa
   for (const Vector3& corner : corners) radius = std::max(radius, glm::length(corner - center));
   radius = std::ceil(radius * 16.0f) / 16.0f;
 
+  // Only casters over the map's square and not wholly below the sphere can shadow the slice
+  // (so a turning rotor far away does not redraw the map).
+  const Vector3 up = std::abs(towardsLight.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+  const Matrix4x4 axes = glm::lookAtLH(center + towardsLight, center, up);
+  // How far the caster's box lies from the centre along the axis, beyond its own reach.
+  const auto beyond = [&center](const Bounds& box, const Vector3& axis) {
+    return std::abs(glm::dot(box.Center() - center, axis)) - glm::dot(glm::abs(axis), box.Extents());
+  };
+  inside.clear();
+  for (const ShadowCaster& caster : casters)
+    if (beyond(caster.bounds, Vector3(axes[0][0], axes[1][0], axes[2][0])) <= radius &&
+        beyond(caster.bounds, Vector3(axes[0][1], axes[1][1], axes[2][1])) <= radius &&
+        glm::dot(caster.bounds.Center() - center, towardsLight) + glm::dot(glm::abs(towardsLight), caster.bounds.Extents()) >=
+            -radius)
+      inside.push_back(caster);
+
   // Far enough towards the light to keep every caster above the slice.
   float above = radius;
-  for (const ShadowCaster& caster : casters) {
+  for (const ShadowCaster& caster : inside) {
     const Vector3 extents = caster.bounds.Extents();
     const float reach = glm::dot(glm::abs(towardsLight), extents);
     above = std::max(above, glm::dot(caster.bounds.Center() - center, towardsLight) + reach);
   }
-  const Vector3 up = std::abs(towardsLight.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
   // Left-handed like the world, so that windings on the map are those on the screen.
   const Matrix4x4 view = glm::lookAtLH(center + towardsLight * above, center, up);
   Matrix4x4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, above + radius);
@@ -102,9 +117,9 @@ bool GlShadowMap::Render(const Camera& camera, const Vector3& towardsLight, floa
   const Matrix4x4 lightViewProjection = projection * view;
   const Matrix4x4 toTexture = glm::translate(Matrix4x4(1.0f), Vector3(0.5f)) * glm::scale(Matrix4x4(1.0f), Vector3(0.5f));
   textureMatrix = toTexture * lightViewProjection;
-  if (lightViewProjection == drawnViewProjection && SameCasters(casters, drawnCasters)) return true;
+  if (lightViewProjection == drawnViewProjection && SameCasters(inside, drawnCasters)) return true;
   drawnViewProjection = lightViewProjection;
-  drawnCasters = casters;
+  drawnCasters = inside;
 
   Gl::BindFramebuffer(GL_FRAMEBUFFER, map.Id());
   Gl::Disable(GL_SCISSOR_TEST);
@@ -119,7 +134,7 @@ bool GlShadowMap::Render(const Camera& camera, const Vector3& towardsLight, floa
   Gl::PolygonOffset(1.0f, 2.0f);
   depthProgram.Use();
   GLenum frontFace = 0;
-  for (const ShadowCaster& caster : casters) {
+  for (const ShadowCaster& caster : inside) {
     const GLenum winding = caster.mirrored ? GL_CCW : GL_CW;
     if (winding != frontFace) {
       frontFace = winding;

@@ -5,7 +5,8 @@
 // the map's scale; moved in whole texels, so that edges do not crawl while it moves). Shadow
 // casters above the slice, towards the light, are kept in the map. Casters draw their back
 // faces only: surfaces facing the light do not shadow themselves, and a ground plane costs
-// nothing. A map whose projection and casters are those of the map already drawn is kept.
+// nothing. Casters away from the map's square are left out; a map whose projection and
+// casters are those of the map already drawn is kept.
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ class GlShadowMap {
   // What the map holds: drawn with this projection from these casters.
   Matrix4x4 drawnViewProjection{0.0f};
   std::vector<ShadowCaster> drawnCasters;
+  std::vector<ShadowCaster> inside;  // the casters over the map this frame
 };
 
 }  // namespace Engine

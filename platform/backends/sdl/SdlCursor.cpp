@@ -16,8 +16,10 @@ void SdlCursor::Update() {
   const std::shared_ptr<Texture2D>& picture = Cursor::Texture();
   const int currentMode = static_cast<int>(Cursor::Mode());
   const int currentVersion = picture ? picture->Version() : -1;
-  if (texture.lock() == picture && currentVersion == version && Cursor::Hotspot() == hotspot && currentMode == mode)
+  if (texture.lock() == picture && currentVersion == version && Cursor::Hotspot() == hotspot && currentMode == mode &&
+      Cursor::LinkCursor() == link)
     return;
+  link = Cursor::LinkCursor();
   texture = picture;
   version = currentVersion;
   hotspot = Cursor::Hotspot();
@@ -38,6 +40,8 @@ void SdlCursor::Update() {
       SDL_FreeSurface(surface);
     }
     if (!made) Log::Warning(std::string("The cursor picture cannot be shown: ") + SDL_GetError());
+  } else if (!picture && link) {
+    made = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   }
   SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
   if (cursor) SDL_FreeCursor(cursor);

@@ -27,6 +27,7 @@ class SdlCursor {
   int version = -1;
   Vector2 hotspot{-1, -1};
   int mode = -1;
+  bool link = false;
   SDL_Cursor* cursor = nullptr;
 };
 

@@ -156,6 +156,10 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
     case SDLK_RCTRL: return KeyCode::RightControl;
     case SDLK_F1: return KeyCode::F1;
     case SDLK_F12: return KeyCode::F12;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
     default: return KeyCode::None;
   }
 }

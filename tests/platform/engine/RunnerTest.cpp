@@ -93,7 +93,9 @@ TEST(RunnerOptions, RejectsBadOptionsWithOneLine) {
       {{"--script", "/tmp"}, "--script: /tmp is a folder"},
       {{"--script", "/nonexistent/s.script"}, "--script: /nonexistent/s.script not found"},
       {{"--screenshot", "/tmp"}, "--screenshot: cannot write /tmp"},
+#ifndef __EMSCRIPTEN__  // the browser build's /proc is a writable folder of its own
       {{"--screenshot", "/proc/proud.png"}, "--screenshot: cannot write /proc/proud.png"},
+#endif
       {{"--screenshot", "/dev/null/x/proud.png"}, "--screenshot: cannot write /dev/null/x/proud.png"},
   };
   for (const auto& [args, message] : cases) {

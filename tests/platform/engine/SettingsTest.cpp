@@ -87,12 +87,14 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAloneAndNeverOverwritten) {
     ExpectUnreadableFileLeftAlone(data.Path());
     EXPECT_EQ(TestSupport::ReadFile(data.Path() / "settings.json" / "inside.txt"), "keep me");
   }
+#ifndef __EMSCRIPTEN__  // emscripten's file system resolves a link to itself differently
   {
     SCOPED_TRACE("a link to itself");
     TempFolder data;
     fs::create_symlink("settings.json", data.Path() / "settings.json");
     ExpectUnreadableFileLeftAlone(data.Path());
   }
+#endif
 }
 
 TEST_F(SettingsTest, AFileWithoutReadPermissionIsLeftAlone) {
@@ -174,6 +176,9 @@ TEST_F(SettingsTest, EveryStorableValueComesBackWithItsTypeAndBits) {
 }
 
 TEST_F(SettingsTest, ACorruptFileThatCannotBeMovedAsideIsReportedAndKept) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "emscripten's file system has no path length limit to make the rename fail";
+#endif
   // A corrupt file whose path is just short enough to open: its ".corrupt-<time>" name is too
   // long for the system, so the rename fails.
   constexpr std::size_t kFolderLength = 4080;
@@ -208,6 +213,9 @@ TEST_F(SettingsTest, SavingNeverWritesThroughALinkAtTheTemporaryName) {
 }
 
 TEST_F(SettingsTest, TheOldFileIsReplacedWholeNeverRewrittenInPlace) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system under emscripten makes no hard links";
+#endif
   // A hard link keeps the old file's content as long as the new content goes to a new file
   // renamed over the name; a write in place would change both names' content.
   const std::string old = "{\"a\": 1, \"padding\": \"" + std::string(100000, 'p') + "\"}";
@@ -222,6 +230,9 @@ TEST_F(SettingsTest, TheOldFileIsReplacedWholeNeverRewrittenInPlace) {
 }
 
 TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "emscripten's file system has no file size limit to make a write fail";
+#endif
   const std::string old = "{\"a\": 1}";
   const std::string file = dir.Write("data/settings.json", old);
   StoredSettings::SetString("long", std::string(64 * 1024, 'x'));

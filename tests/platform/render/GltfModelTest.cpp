@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/render/LodGroup.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -170,7 +171,9 @@ TEST_F(GltfModelTest, MaterialsPlacementPartsAndExtrasAreMapped) {
 
   Engine::Transform* low = model->transform().Find("Dum LOD2");
   ASSERT_NE(low, nullptr);
-  EXPECT_FALSE(low->gameObject().ActiveSelf());
+  // Only trees named "LODn" are levels of detail: this one is drawn with the rest.
+  EXPECT_TRUE(low->gameObject().ActiveSelf());
+  EXPECT_EQ(model->GetComponent<Engine::LodGroup>(), nullptr);
   EXPECT_EQ(low->gameObject().GetComponent<Engine::MeshRenderer>()->SharedMaterial()->shader, Engine::ShaderKind::Unlit);
   const auto lowMesh = low->gameObject().GetComponent<Engine::MeshFilter>()->SharedMesh();
   EXPECT_EQ(lowMesh->normals.size(), lowMesh->vertices.size());  // computed
@@ -233,7 +236,12 @@ TEST_F(GltfModelTest, ModelsComeInTheEnginesFrame) {
     if (glm::dot(n, mesh->normals[a]) > 0) ++facing;
   }
   EXPECT_EQ(facing, mesh->TriangleCount());
-  EXPECT_FALSE(substation->transform().Find("LOD1")->gameObject().ActiveSelf());
+  // The lower level is there for the model's LodGroup, its renderers off until it picks them.
+  ASSERT_NE(substation->GetComponent<Engine::LodGroup>(), nullptr);
+  EXPECT_EQ(substation->GetComponent<Engine::LodGroup>()->CurrentLevel(), 0);
+  for (const auto* renderer : substation->transform().Find("LOD1")->gameObject().GetComponentsInChildren<Engine::Renderer>(true))
+    EXPECT_FALSE(renderer->Enabled());
+  EXPECT_TRUE(substation->transform().Find("Velin")->gameObject().GetComponentInChildren<Engine::MeshRenderer>()->Enabled());
   GameObject& collider = substation->transform().Find("Collider")->gameObject();
   EXPECT_EQ(collider.Layer(), Engine::Layers::ColliderModel);
   ASSERT_NE(collider.GetComponent<Engine::BoxCollider>(), nullptr);

@@ -121,15 +121,37 @@ TEST_F(MeshContentTest, BadMeshesFailTheLoadWithTheReason) {
   const std::pair<const char*, const char*> bad[] = {
       {R"({"primitive": "torus"})", "unknown mesh primitive 'torus'"},
       {R"({"primitive": "box", "radius": 1})", "unknown field 'radius'"},
-      {R"({"primitive": "sphere", "segments": 2})", "at least 3 segments"},
+      {R"({"primitive": "sphere", "segments": 2})", "a sphere needs 3 to 1024 segments (not 2)"},
+      {R"({"primitive": "sphere", "segments": 100000})", "a sphere needs 3 to 1024 segments (not 100000)"},
+      {R"({"primitive": "sphere", "rings": 5000})", "a sphere needs 2 to 1024 rings (not 5000)"},
+      {R"({"primitive": "cylinder", "segments": 1000000})", "a cylinder needs 3 to 1024 segments"},
+      {R"({"primitive": "cone", "segments": -5})", "a cone needs 3 to 1024 segments"},
+      {R"({"primitive": "plane", "segments": [100000, 100000]})", "a plane needs 1 to 1024 segments each way"},
+      {R"({"primitive": "plane", "segments": [4, 0]})", "a plane needs 1 to 1024 segments each way (not 0)"},
+      {R"({"primitive": "sphere", "segments": 1e10})", "field 'segments'"},
+      {R"({"primitive": "box", "size": [1, 1e300, 1]})", "field 'size'"},
       {R"({"vertices": [[0, 0, 0]], "triangles": [0, 0, 1]})", "out of range"},
-      {R"("Meshes/Missing")", "resource not found: Meshes/Missing"},
   };
   for (const auto& [json, reason] : bad) {
     LogCapture log;
     EXPECT_EQ(LoadFilter(json), nullptr) << json;
+    EXPECT_EQ(log.Lines().size(), 1u) << json;
     EXPECT_TRUE(log.Contains(reason)) << json << " gave " << ::testing::PrintToString(log.Texts());
   }
+  // The largest counts still build.
+  MeshFilter* fine = LoadFilter(R"({"primitive": "cylinder", "segments": 1024})");
+  ASSERT_NE(fine, nullptr);
+  EXPECT_EQ(fine->SharedMesh()->TriangleCount(), 4 * 1024);
+}
+
+TEST_F(MeshContentTest, AMissingMeshResourceLeavesTheFieldEmptyAndTheSceneLoads) {
+  LogCapture log;
+  MeshFilter* filter = LoadFilter(R"("Meshes/Missing")");
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->SharedMesh(), nullptr);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("S.json: resource not found: Meshes/Missing; the field is left empty"))
+      << ::testing::PrintToString(log.Texts());
 }
 
 TEST_F(MeshContentTest, ResourceMeshesAreSharedPerWorld) {

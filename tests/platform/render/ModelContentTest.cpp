@@ -11,6 +11,7 @@
 #include "platform/math/Rotation.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/AssetCache.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ModelAnimation.h"
@@ -21,13 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kModels = PROUD_SOURCE_DIR "/content/resources/Models";
 
-// Triangles drawn when the model shows its full detail: active renderers only.
+// Triangles drawn when the model shows its full detail: active and enabled renderers only.
 int DrawnTriangles(const Engine::Transform& t) {
   if (!t.gameObject().ActiveSelf()) return 0;
   int n = 0;
   const auto* filter = t.gameObject().GetComponent<Engine::MeshFilter>();
-  if (filter && filter->SharedMesh() && t.gameObject().GetComponent<Engine::MeshRenderer>())
-    n += filter->SharedMesh()->TriangleCount();
+  const auto* renderer = t.gameObject().GetComponent<Engine::MeshRenderer>();
+  if (filter && filter->SharedMesh() && renderer && renderer->Enabled()) n += filter->SharedMesh()->TriangleCount();
   for (const Engine::Transform* child : t.Children()) n += DrawnTriangles(*child);
   return n;
 }
@@ -94,6 +95,25 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
     EXPECT_GT(triangles, 0);
     EXPECT_LE(triangles, e.triangles);
   }
+}
+
+TEST_F(ModelContentTest, AFarTreeShowsItsLowerLevelAndANearOneItsFullDetail) {
+  ASSERT_TRUE(world->LoadScene("Krajina"));
+  const Engine::Camera* camera = Engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  Engine::GameObject* tree = Engine::Instantiate(Engine::Resources::LoadTemplate("Models/Strom listnaty"));
+  ASSERT_NE(tree, nullptr);
+  const auto ahead = [&](float distance) {
+    tree->transform().SetPosition(camera->transform().Position() + camera->transform().Forward() * distance);
+    Frames(1);
+    return DrawnTriangles(tree->transform());
+  };
+  const int full = ahead(30);
+  EXPECT_GT(full, 16);  // the trunk and the crown
+  const int far = ahead(3000);  // a few pixels tall
+  EXPECT_LT(far, full);
+  EXPECT_GT(far, 0);
+  EXPECT_EQ(ahead(30), full);
 }
 
 TEST_F(ModelContentTest, ClipsOfModelsAreAnimationResources) {

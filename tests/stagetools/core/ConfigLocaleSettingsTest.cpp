@@ -89,6 +89,21 @@ TEST_F(CoreServicesTest, HtmlTextsAreNormalised) {
   for (auto [in, out] : cases) EXPECT_EQ(Locale::NormaliseHtml(in), out) << in;
 }
 
+// Two million line breaks in a 10 MB text: replacing each in place moves the rest of the text
+// every time (hours at this size, past the test's time limit); one pass takes milliseconds.
+TEST_F(CoreServicesTest, NormalisingALongTextIsLinear) {
+  constexpr std::size_t kLines = 2'000'000;
+  std::string text, expected;
+  text.reserve(kLines * 5);
+  expected.reserve(kLines * 2);
+  for (std::size_t i = 0; i < kLines; ++i) {
+    text += i % 2 ? "x<br>" : "y<BR/>";
+    expected += i % 2 ? "x\n" : "y\n";
+  }
+  expected.pop_back();
+  EXPECT_EQ(Locale::NormaliseHtml(text), expected);
+}
+
 TEST_F(CoreServicesTest, SettingsCacheAndBooleans) {
   Settings::SetInt("One", 1);
   Settings::SetInt("Two", 2);

@@ -80,6 +80,9 @@ TEST(ZipExtraction, ReplacesExistingFilesAndLeavesOthersAlone) {
 }
 
 TEST(ZipExtraction, AnExistingFileIsWrittenAnewNeverInPlace) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system under emscripten makes no hard links";
+#endif
   // Another hard link to the old file keeps its content only when the file is replaced by a
   // new one; truncating and rewriting it in place would change both.
   TempFolder dir;
@@ -138,6 +141,9 @@ TEST(ZipExtraction, NeverWritesThroughALinkInsideTheTarget) {
 }
 
 TEST(ZipExtraction, TheTargetItselfMayBeALink) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "node's file system under emscripten resolves an absolute link target inside its mount";
+#endif
   TempFolder dir;
   fs::create_directories(dir.Path() / "real");
   fs::create_directory_symlink(dir.Path() / "real", dir.Path() / "out");
@@ -244,3 +250,28 @@ TEST(ZipExtraction, StopEndsTheWorkerWithoutResult) {
 }
 
 }  // namespace
+
+#ifdef PROUD_ZIP_EXTRACTION_PUMP
+// Without threads each TakeState() extracts a bounded piece on the calling thread: a file of
+// three pieces takes three polls and a fourth for the end.
+TEST(ZipExtraction, WithoutThreadsEachPollExtractsABoundedPiece) {
+  TempFolder dir;
+  const std::string big(3 * ZipExtraction::kPumpBytes, 'x');
+  TestSupport::WriteZip(dir.File("big.zip"), {ZipItem::File("big.bin", big), ZipItem::File("small.txt", "s")});
+  ZipExtraction extraction;
+  extraction.Start(dir.File("big.zip"), "", dir.File("out"));
+  int polls = 0;
+  ZipExtractionState state;
+  do {
+    state = extraction.TakeState();
+    ASSERT_LT(++polls, 20);
+    if (polls == 1) EXPECT_EQ(state.filePath, dir.File("out/big.bin"));
+  } while (!state.unpackingFinished && !state.hasError);
+  EXPECT_FALSE(state.hasError) << state.errorMessage;
+  EXPECT_EQ(polls, 4);
+  EXPECT_EQ(ReadFile(dir.File("out/big.bin")), big);
+  EXPECT_EQ(ReadFile(dir.File("out/small.txt")), "s");
+  extraction.Join();
+  EXPECT_FALSE(extraction.HasWorker());
+}
+#endif

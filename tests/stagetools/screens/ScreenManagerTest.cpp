@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/EventSystem.h"
 #include "stagetools/screens/ScreenManager.h"
 #include "support/UIFixture.h"
@@ -90,9 +91,21 @@ TEST_F(ScreenManagerTest, OpensScreensFromTemplatesAndKeepsAHistory) {
   EXPECT_FALSE(first);
   EXPECT_EQ(Current()->ScreenName(), "A");
 
-  manager->OpenScreen(Params("Nothing"), false, false);  // no template: no screen at all
+  {
+    Engine::LogCapture log;
+    manager->OpenScreen(Params("Nothing"), false, false);  // no template: no screen at all, and a warning
+    EXPECT_EQ(manager->CurrentScreen(), nullptr);
+    EXPECT_FALSE(manager->Locked());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Warning);
+    EXPECT_TRUE(log.Contains("No screen template named 'Nothing'"));
+  }
+  manager->OpenScreen(Params("A"), false, false);
+  Engine::LogCapture log;
+  manager->OpenScreen(Params(""), false, false);  // the empty name closes every screen, silently
+  Frames(1);
   EXPECT_EQ(manager->CurrentScreen(), nullptr);
-  EXPECT_FALSE(manager->Locked());
+  EXPECT_TRUE(log.Lines().empty()) << ::testing::PrintToString(log.Texts());
 }
 
 TEST_F(ScreenManagerTest, LocksAndDisablesInputUntilTheScreenIsInitialised) {
@@ -112,8 +125,10 @@ TEST_F(ScreenManagerTest, TabletVariantsFollowTheDiagonalWithoutFallback) {
   manager->SetTabletDiagonalLimit(7);  // library default; 1000x800 at 96 dpi is 13.3 inches
   manager->OpenScreen(Params("A"), false, false);
   EXPECT_EQ(Current()->gameObject().Name(), "ATablet");
+  Engine::LogCapture log;
   manager->OpenScreen(Params("B"), false, false);  // no "BTablet": nothing is open
   EXPECT_EQ(manager->CurrentScreen(), nullptr);
+  EXPECT_TRUE(log.Contains("No screen template named 'BTablet'"));
   manager->SetTabletScreenNameSuffix("");
   manager->SetTabletDiagonalLimit(3.4028235e38f);
   manager->OpenScreen(Params("B"), false, false);

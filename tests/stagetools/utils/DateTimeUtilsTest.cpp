@@ -32,6 +32,9 @@ class TimeZone {
 }  // namespace
 
 TEST(DateTimeUtils, ConvertsLocalTimeToUnixTimeWithSummerTime) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the time zone cannot be set under emscripten (TZ has no effect)";
+#endif
   TimeZone prague("CET-1CEST,M3.5.0,M10.5.0/3");
   EXPECT_EQ(DateTimeUtils::ConvertToTimestamp({2024, 1, 15, 12, 0, 0, 0}), 1705316400.0);  // 11:00 UTC
   EXPECT_EQ(DateTimeUtils::ConvertToTimestamp({2024, 7, 15, 12, 0, 0, 0}), 1721037600.0);  // 10:00 UTC
