@@ -133,6 +133,8 @@ void InputDevice::BeginFrame(float deltaTime) {
   }
   state.scrollDelta = {0, std::exchange(pendingScroll, 0.0f)};
   state.acceleration = acceleration;
+  if (!accelerationReported && shakeDensity > 0)
+    state.acceleration = shake.Step(state.buttonHeld[0], state.mousePosition, deltaTime, shakeDensity);
   state.keyboardVisible = keyboardVisible;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/PointerShake.h"
 #include "platform/math/Types.h"
 
 namespace Engine {
@@ -55,7 +56,15 @@ class InputDevice {
   void TouchBegin(int fingerId, Vector2 position);
   void TouchMove(int fingerId, Vector2 position);
   void TouchEnd(int fingerId, Vector2 position, bool canceled = false);
-  void SetAcceleration(Vector3 g) { acceleration = g; }
+  // A reported acceleration (a sensor, a script) replaces the pointer-shake stand-in for good.
+  void SetAcceleration(Vector3 g) {
+    acceleration = g;
+    accelerationReported = true;
+  }
+  // Devices without an accelerometer: until an acceleration is reported, shaking the pointer
+  // with the primary button held stands in for it (see PointerShake), at this screen density;
+  // 0 turns it off.
+  void SetShakeStandIn(float density) { shakeDensity = density; }
   void SetKeyboardVisible(bool visible) { keyboardVisible = visible; }
   // On touch devices the primary mouse button and the pointer follow the first touch.
   void SetTouchEmulatesMouse(bool value) { touchEmulatesMouse = value; }
@@ -78,6 +87,9 @@ class InputDevice {
   std::set<KeyCode> releaseNextFrame, releaseRequested;
   std::vector<PendingTouch> pendingTouches;
   Vector3 acceleration{0, 0, 0};
+  bool accelerationReported = false;
+  float shakeDensity = 0;
+  PointerShake shake;
   bool keyboardVisible = false;
   bool touchEmulatesMouse = false;
 };

@@ -25,8 +25,9 @@ World::World(PlatformConfig platformConfig)
   current = this;
   survivingScene = CreateScene("DontDestroyOnLoad");
   CreateScene("Untitled");
-  inputDevice->SetTouchEmulatesMouse(config.kind == RuntimePlatform::Android ||
-                                     config.kind == RuntimePlatform::IPhonePlayer);
+  const bool mobile = config.kind == RuntimePlatform::Android || config.kind == RuntimePlatform::IPhonePlayer;
+  inputDevice->SetTouchEmulatesMouse(mobile);
+  if (!mobile) inputDevice->SetShakeStandIn(config.dpi > 0 ? config.dpi : 96.0f);
 }
 
 World::~World() {

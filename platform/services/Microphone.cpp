@@ -92,7 +92,8 @@ void Microphone::SetScriptedLevel(float level) {
 
 void Microphone::Pump() {
   if (!Current() || !Backend()) return;
-  std::vector<float> samples;
+  static std::vector<float> samples;  // kept, so that a frame's capture allocates nothing
+  samples.clear();
   Backend()->Capture(samples);
   if (!samples.empty()) Current()->clip->Write(samples.data(), samples.size());
 }

@@ -12,6 +12,7 @@ import { distributionTransformer, substation } from './models/grid.mjs';
 import { house, tree } from './models/village.mjs';
 import { grassTexture, steamTexture, terrain, waterTexture } from './models/terrain.mjs';
 import { hydroPlant, pumpedStorage, solarField, windTurbine } from './models/renewables.mjs';
+import { containment, solarPanelMast, steamTurbine, windTurbineTask } from './models/sensor.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'content', 'resources');
 const textures = { grass: grassTexture(), water: waterTexture() };
@@ -39,6 +40,10 @@ export const models = [
   tree({ name: 'Strom listnaty', conifer: false }),
   tree({ name: 'Strom jehlicnaty', conifer: true }),
   terrain(textures),
+  steamTurbine(),
+  windTurbineTask(),
+  containment(),
+  solarPanelMast(),
 ];
 
 for (const model of models) {

@@ -7,3 +7,4 @@ cd "$(dirname "$0")"
 [ -d node_modules/@gltf-transform/core ] || npm install --no-audit --no-fund
 node build.mjs
 node krajina.mjs
+node pictures.mjs

@@ -63,6 +63,7 @@ class GameScreenTest : public AppTests::AppContentTest {
     for (auto& child : json["children"]) {
       if (child["name"] != "GameContainer") continue;
       auto& templates = child["components"][0]["gameTemplates"];
+      ASSERT_GE(templates.size(), 1u);
       templates.push_back({{"template", "Templates/Games/Counting"}});
       const nlohmann::json zivur = {{"template", "Templates/Games/GameZivur"}};
       if (std::find(templates.begin(), templates.end(), zivur) == templates.end()) templates.push_back(zivur);

@@ -76,6 +76,10 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
       {"Strom listnaty", 200, {"Lipa", "LOD1", "Collider"}},
       {"Strom jehlicnaty", 200, {"Smrk", "LOD1", "Collider"}},
       {"Teren", 8000, {"Zeme", "Reka", "LOD1", "Collider"}},
+      {"Parni turbina", 1200, {"Zaklad", "Skrin", "Hridel/Rotor", "Collider"}},
+      {"Vetrna turbina", 300, {"Tubus", "Gondola/Vrtule", "Collider"}},
+      {"Kontejnment", 800, {"Budova", "Collider"}},
+      {"Solarni panel", 300, {"Patka", "Sloup/Vrsek", "Collider"}},
   };
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(kModels)) files += entry.path().extension() == ".glb";
