@@ -105,6 +105,9 @@ bool LoadContext::ResolveAll(const std::function<GameObject*(const std::string& 
     if (!target) Unresolved("reference '" + described + "' does not resolve");
     else if (!d.assign(target)) Unresolved("reference '" + described + "' is not of the expected type");
   }
+  std::vector<std::function<void()>> steps;
+  steps.swap(afterReferences);
+  for (auto& step : steps) step();
   return true;
 }
 

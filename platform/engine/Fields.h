@@ -13,6 +13,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -46,6 +47,9 @@ class LoadContext {
   // object that the text names (a path inside the file, or a template) and returns false when
   // it is the wrong kind.
   void DeferObjectRef(const Json& value, std::function<bool(GameObject*)> assign);
+  std::size_t DeferredReferences() const { return deferred.size(); }
+  // Runs once the references of the file are resolved (a setter then gets the resolved value).
+  void AfterReferences(std::function<void()> step) { afterReferences.push_back(std::move(step)); }
   // Called by the loader. A reference that does not resolve (or names the wrong kind of
   // object) is reported and leaves its field empty; false (with an error) only for a
   // malformed reference.
@@ -59,6 +63,7 @@ class LoadContext {
   std::string path;
   std::string error;
   std::vector<Deferred> deferred;
+  std::vector<std::function<void()>> afterReferences;
   std::vector<std::string> reported;
 };
 
@@ -127,9 +132,14 @@ class FieldListT {
     FieldInfoT<Owner> info;
     info.name = name;
     info.load = [get, set](Owner& owner, const Json& json, LoadContext& ctx) {
-      T value = get(static_cast<C&>(owner));
-      if (!FieldCodec<T>::Load(json, value, ctx)) return false;
-      set(static_cast<C&>(owner), value);
+      // References in the value are resolved after the whole file is built: the value is kept
+      // until then and set again once they are.
+      auto value = std::make_shared<T>(get(static_cast<C&>(owner)));
+      const std::size_t references = ctx.DeferredReferences();
+      if (!FieldCodec<T>::Load(json, *value, ctx)) return false;
+      C& target = static_cast<C&>(owner);
+      set(target, *value);
+      if (ctx.DeferredReferences() != references) ctx.AfterReferences([set, &target, value] { set(target, *value); });
       return true;
     };
     info.copy = [get, set](const Owner& from, Owner& to, CloneContext& ctx) {

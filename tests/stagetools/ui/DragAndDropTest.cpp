@@ -200,3 +200,24 @@ TEST_F(DragAndDropTest, NestedScrollViewsForwardDragsOfOneDirection) {
 }
 
 }  // namespace
+
+// A list of references set through a property keeps the resolved targets (they are resolved after
+// the whole file is built, into storage that lives until then).
+TEST(DragAndDropContentTest, TargetsNamedInASceneFileAreResolved) {
+  TempFolder dir;
+  dir.Write("content/scenes/Pump.json", R"({"objects": [
+    {"name": "Part", "components": [{"type": "DragAndDropObject", "dragAndDropTargets": ["Place 1", "Place 2"]}]},
+    {"name": "Place 1", "components": [{"type": "DragAndDropTarget"}]},
+    {"name": "Place 2", "components": [{"type": "DragAndDropTarget"}]}]})");
+  PlatformConfig config;
+  config.contentDir = (dir.Path() / "content").string();
+  config.dataDir = (dir.Path() / "data").string();
+  World world(config);
+  ASSERT_TRUE(world.LoadScene("Pump"));
+  auto* part = world.Find("Part")->GetComponent<DragAndDropObject>();
+  ASSERT_TRUE(part->DragAndDropTargets().has_value());
+  const auto& targets = *part->DragAndDropTargets();
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(targets[0].Get(), world.Find("Place 1")->GetComponent<DragAndDropTarget>());
+  EXPECT_EQ(targets[1].Get(), world.Find("Place 2")->GetComponent<DragAndDropTarget>());
+}
