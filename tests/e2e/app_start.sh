@@ -6,8 +6,7 @@ proud=$1
 content=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-expect() { grep -qF -- "$2" "$1" || fail "missing \"$2\" in: $(cat "$1")"; }
+. "$(dirname "$0")/support/checks.bash"
 
 "$proud" --headless --platform android --screen 1080x1920 --dpi 480 --seconds 3 --content "$content" \
   --data-dir "$data" 2>"$data/android.log" || fail "android: exit $?"

@@ -7,7 +7,7 @@ proud=$1
 content=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/support/checks.bash"
 
 printf '2.0 pointer move 24 712\n2.0 pointer down 24 712\n2.05 pointer up 24 712\n' >"$data/open.script"
 SDL_VIDEODRIVER=offscreen "$proud" --seconds 4 --screen 1280x800 --script "$data/open.script" \

@@ -7,9 +7,7 @@ proud=$1
 content=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-expect() { grep -qF -- "$2" "$1" || fail "missing \"$2\" in: $(cat "$1")"; }
-absent() { ! grep -qF -- "$2" "$1" || fail "unexpected \"$2\" in: $(cat "$1")"; }
+. "$(dirname "$0")/support/checks.bash"
 
 printf '2.0 key Escape\n' >"$data/escape.script"
 for platform in windows android; do

@@ -8,8 +8,7 @@ content=$2
 here=$(cd "$(dirname "$0")" && pwd)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-expect() { grep -qF -- "$2" "$1" || fail "missing \"$2\" in: $(cat "$1")"; }
+. "$(dirname "$0")/support/checks.bash"
 
 nbsp=$(printf '\xc2\xa0')
 "$proud" --headless --scene GameZivur --seconds 14 --script "$here/grid_level1.script" --content "$content" \

@@ -8,8 +8,7 @@ content=$2
 work=$(mktemp -d)
 server=
 trap '[ -n "$server" ] && kill "$server"; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-expect() { grep -qF -- "$2" "$1" || fail "missing \"$2\" in: $(cat "$1")"; }
+. "$(dirname "$0")/support/checks.bash"
 
 obb=main.100.cz.proud.energie.obb
 mkdir -p "$work/site/obb" "$work/external" "$work/data"

@@ -7,8 +7,7 @@ proud=$1
 content=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-expect() { grep -qF -- "$2" "$1" || fail "missing \"$2\" in: $(cat "$1")"; }
+. "$(dirname "$0")/support/checks.bash"
 line_of() { grep -nF -- "$2" "$1" | head -1 | cut -d: -f1; }
 
 "$proud" --headless --platform android --screen 2560x1600 --dpi 320 --content "$content" --data-dir "$data" \

@@ -6,7 +6,7 @@ proud=$1
 content=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/support/checks.bash"
 
 "$proud" --headless --frames 30 --content "$content" --data-dir "$data" 2>"$data/log" || fail "frame budget: exit $?"
 grep -q "Stopped after 30 frames" "$data/log" || fail "frame budget: $(cat "$data/log")"

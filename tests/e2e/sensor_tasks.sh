@@ -7,9 +7,7 @@ proud=$1
 content=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-expect() { grep -qF -- "$2" "$1" || fail "missing \"$2\" in: $(cat "$1")"; }
-absent() { ! grep -qF -- "$2" "$1" || fail "unexpected \"$2\" in: $(cat "$1")"; }
+. "$(dirname "$0")/support/checks.bash"
 
 # 32-bit float mono at 44.1 kHz: 2.5 s of silence, then 4 s of blowing (amplitude 0.7).
 python3 - "$data" <<'PY'
