@@ -21,6 +21,7 @@
 #include "games/sensor/GameTurbina.h"
 #include "games/sensor/GameVitr.h"
 #include "games/sensor/MicInput.h"
+#include "games/sensor/PumpModel.h"
 #include "games/sensor/WindTurbine.h"
 #include "platform/backends/null/HeadlessMicrophone.h"
 #include "platform/engine/Input.h"
@@ -28,7 +29,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/math/VectorMath.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/services/Microphone.h"
+#include "support/MathExpect.h"
 
 namespace SensorTasksTests {
 
@@ -492,12 +497,43 @@ TEST_F(SensorTasksTest, SolarPanelIsAimedByDragsTurningTheMastHighAndTiltingTheT
 TEST_F(SensorTasksTest, PumpIsAssembledFromSixPartsEachOfferedOnceAWrongDropGlidesBack) {
   auto* game = Open<Game::GameCerpadlo>("GameCerpadlo");
   ASSERT_NE(game, nullptr);
+  auto* pump = Engine::FindObjectOfType<Game::PumpModel>();
+  ASSERT_NE(pump, nullptr);
   EXPECT_FALSE(game->cerpadlo->ActiveSelf());
+  EXPECT_FALSE(pump->model->ActiveSelf());
   Click(*game->startButton);
   EXPECT_TRUE(game->cerpadlo->ActiveSelf());
   EXPECT_TRUE(game->topPanel->ActiveSelf());
+  EXPECT_TRUE(pump->model->ActiveSelf());
   auto* part = Engine::FindObjectOfType<Game::DraggablePart>();
   ASSERT_NE(part, nullptr);
+  // The mounted parts are the 3D model's parts, all hidden; each drop place sits on screen over
+  // its place on the model, apart from the others.
+  ASSERT_EQ(part->objects.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(part->objects[i].Get(), pump->parts[i].Get());
+    EXPECT_TRUE(part->objects[i]->transform().IsChildOf(&pump->model->transform()));
+    EXPECT_FALSE(part->objects[i]->ActiveSelf());
+  }
+  const Engine::Camera* camera = Engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  for (const auto& target : part->targets) {
+    SCOPED_TRACE(target->gameObject().Name());
+    const Engine::Transform* spot = pump->model->transform().Find("Mista/" + target->gameObject().Name());
+    ASSERT_NE(spot, nullptr);
+    const Engine::Vector3 onScreen = camera->WorldToScreenPoint(spot->Position());
+    EXPECT_TRUE(Engine::Testing::VectorNear(Centre(target->gameObject()), Engine::Vector2(onScreen.x, onScreen.y), 0.5f));
+    EXPECT_GT(onScreen.x, 0);
+    EXPECT_LT(onScreen.x, 1280);
+    EXPECT_GT(onScreen.y, 0);
+    EXPECT_LT(onScreen.y, 800);
+    for (const auto& other : part->targets) {
+      if (other == target) continue;
+      EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(
+          *static_cast<Engine::RectTransform*>(&other->transform()), Centre(target->gameObject())))
+          << other->gameObject().Name();
+    }
+  }
   EXPECT_EQ(part->RemainingParts().size(), 5u);
   const Engine::Vector2 idle = static_cast<Engine::RectTransform*>(&part->transform())->AnchoredPosition();
   const auto place = [&](const std::string& id) -> Engine::GameObject& {
@@ -529,6 +565,10 @@ TEST_F(SensorTasksTest, PumpIsAssembledFromSixPartsEachOfferedOnceAWrongDropGlid
     // Then onto its own place.
     Drag(Centre(part->gameObject()), Centre(place(id)), 12);
     EXPECT_TRUE(mounted(id)) << id;
+    // Its outline on the model and the place's highlight go; the place keeps its label.
+    Frames(1);
+    EXPECT_FALSE(pump->model->transform().Find("Mista/" + id)->gameObject().ActiveSelf());
+    EXPECT_FALSE(place(id).GetComponent<Engine::Image>()->Enabled());
     if (drop < 5) {
       EXPECT_EQ(static_cast<Engine::RectTransform*>(&part->transform())->AnchoredPosition(), idle);
     }
