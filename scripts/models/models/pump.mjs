@@ -109,7 +109,7 @@ export function pump() {
   const concrete = model.material('Beton', '#a7a39b');
   const casing = model.material('Teleso', '#2f6f9a');
   const casingInside = model.material('Teleso uvnitr', '#1d4664');
-  const cutFace = model.material('Rez', '#d8dde2');
+  const cutFace = model.material('Rez', '#a3acb4');
   const steel = model.material('Ocel', '#b9bec4');
   const bronze = model.material('Bronz', '#c9a44c');
   const rubber = model.material('Tesneni', '#3a3a3e');
@@ -117,7 +117,7 @@ export function pump() {
   const bearing = model.material('Lozisko', '#8f99a4');
   const motor = model.material('Motor', '#4a6a90');
   const copper = model.material('Vinuti', '#b8682f');
-  const ghost = model.material('Obrys', '#fdeecf', { alpha: 0.22 });
+  const ghost = model.material('Obrys', '#fdeecf', { alpha: 0.14 });
 
   const base = new MeshData();
   base.box(concrete, [0, 0.15, 0], [3.4, 0.3, 2.6]);
@@ -130,14 +130,14 @@ export function pump() {
   const rotor = new MeshData();
   rotor.cylinder(steel, [0, 0.5, 0], 0.08, 3.1, 10);
   rotor.lathe(bronze, [0, 0, 0], [[0, 0.5], [0.2, 0.5], [0.16, 1.02], [0, 1.02]], 14);
-  rotor.lathe(bronze, [0, 0, 0], [[0.15, 0.96], [0.64, 0.9], [0.64, 0.96], [0.15, 1.02]], 20);
+  rotor.lathe(bronze, [0, 0, 0], [[0, 0.5], [0.64, 0.5], [0.64, 0.56], [0.15, 0.62]], 20);
   for (let b = 0; b < 7; ++b) {
     const deg = (b / 7) * 360;
     for (const [r0, r1, bend] of [[0.17, 0.4, 0], [0.4, 0.63, 18]]) {
       const a = ((deg + bend) * Math.PI) / 180;
       const out = [Math.cos(a), 0, Math.sin(a)];
       const r = (r0 + r1) / 2;
-      rotor.box(bronze, [out[0] * r, 0.76, out[2] * r], [r1 - r0 + 0.04, 0.3, 0.04], [out, [0, 1, 0], [-out[2], 0, out[0]]]);
+      rotor.box(bronze, [out[0] * r, 0.72, out[2] * r], [r1 - r0 + 0.04, 0.32, 0.04], [out, [0, 1, 0], [-out[2], 0, out[0]]]);
     }
   }
   rotor.cylinder(copper, [0, 2.78, 0], 0.3, 0.72, 16);
@@ -168,7 +168,7 @@ export function pump() {
   for (const deg of [45, 135, 315]) {
     mounting.beam(support, at(0.56, 1.44, deg), at(0.56, 2.22, deg), 0.08);
   }
-  for (const deg of [20, 160, 270]) {
+  for (const deg of [20, 160, 90]) {
     mounting.beam(support, at(1.25, 0.3, deg), at(0.82, 1.05, deg), 0.12);
     mounting.box(support, at(1.25, 0.34, deg), [0.32, 0.08, 0.32]);
   }
