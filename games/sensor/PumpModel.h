@@ -3,6 +3,7 @@
 // offered piece shows, the model is shown while the task shows its pump, the piece's drop
 // places follow the parts' places on screen, and each place's faint outline and highlight stay
 // until its part is mounted.
+#include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
