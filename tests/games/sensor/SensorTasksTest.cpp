@@ -21,6 +21,7 @@
 #include "games/sensor/GameTurbina.h"
 #include "games/sensor/GameVitr.h"
 #include "games/sensor/MicInput.h"
+#include "games/sensor/PumpModel.h"
 #include "games/sensor/WindTurbine.h"
 #include "platform/backends/null/HeadlessMicrophone.h"
 #include "platform/engine/Input.h"
@@ -28,7 +29,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/math/VectorMath.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/services/Microphone.h"
+#include "support/MathExpect.h"
 
 namespace SensorTasksTests {
 
@@ -54,10 +59,12 @@ class SensorTasksTest : public AppTests::AppContentTest {
   // Opens the task's scene on a desktop whose microphone plays `samples` from each recording's
   // start (no microphone at all without `withMicrophone`).
   template <class Task>
-  Task* Open(const std::string& scene, std::vector<float> samples = {}, bool withMicrophone = true) {
+  Task* Open(const std::string& scene, std::vector<float> samples = {}, bool withMicrophone = true,
+             const AppTests::Device& device = AppTests::DesktopPc) {
     Engine::Microphone::SetBackend(withMicrophone ? std::make_unique<Engine::HeadlessMicrophone>(std::move(samples))
                                                   : nullptr);
-    Start(AppTests::DesktopPc);
+    Start(device);
+    touch = device.kind == Engine::RuntimePlatform::Android;
     App()->LoadScene(scene, true, "");
     Seconds(1);
     auto* screen = dynamic_cast<Game::GameScreen*>(App()->ScreenManager()->CurrectScreen());
@@ -72,27 +79,57 @@ class SensorTasksTest : public AppTests::AppContentTest {
     const Engine::Vector2 pivot = rect->Pivot();
     return {p.x + (0.5f - pivot.x) * rect->Width(), p.y + (0.5f - pivot.y) * rect->Height()};
   }
-  // A click of the primary button at the centre of an object of the game.
+  // Each drop place of the pump task sits on the screen over its place on the 3D pump, inside
+  // the screen and off the other places.
+  static void ExpectDropPlacesOverThePump(const Game::DraggablePart& part, Game::PumpModel& pump, Engine::Vector2 screen) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(part.targets.size(), 6u);
+    for (const auto& target : part.targets) {
+      SCOPED_TRACE(target->gameObject().Name());
+      const Engine::Transform* spot = pump.model->transform().Find("Mista/" + target->gameObject().Name());
+      ASSERT_NE(spot, nullptr);
+      const Engine::Vector3 onScreen = camera->WorldToScreenPoint(spot->Position());
+      EXPECT_TRUE(Engine::Testing::VectorNear(Centre(target->gameObject()), Engine::Vector2(onScreen.x, onScreen.y), 0.5f));
+      EXPECT_GT(onScreen.x, 0);
+      EXPECT_LT(onScreen.x, screen.x);
+      EXPECT_GT(onScreen.y, 0);
+      EXPECT_LT(onScreen.y, screen.y);
+      for (const auto& other : part.targets) {
+        if (other == target) continue;
+        EXPECT_FALSE(Engine::RectTransformUtility::RectangleContainsScreenPoint(
+            *static_cast<Engine::RectTransform*>(&other->transform()), Centre(target->gameObject())))
+            << other->gameObject().Name();
+      }
+    }
+  }
+  // The primary button, or the first finger on touch platforms.
+  void Press(Engine::Vector2 at) { touch ? world->input().TouchBegin(0, at) : world->input().PointerDown(0, at); }
+  void MoveTo(Engine::Vector2 at) { touch ? world->input().TouchMove(0, at) : world->input().PointerMove(at); }
+  void Release(Engine::Vector2 at) { touch ? world->input().TouchEnd(0, at) : world->input().PointerUp(0, at); }
+  // A click (a tap) at the centre of an object of the game.
   void Click(Engine::GameObject& object) {
     const Engine::Vector2 at = Centre(object);
-    world->input().PointerDown(0, at);
+    Press(at);
     Frames(1);
-    world->input().PointerUp(0, at);
+    Release(at);
     Frames(1);
   }
   // A drag from `from` to `to` over `frames` frames.
   void Drag(Engine::Vector2 from, Engine::Vector2 to, int frames) {
-    world->input().PointerDown(0, from);
+    Press(from);
     Frames(1);
     for (int i = 1; i <= frames; ++i) {
-      world->input().PointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+      MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
       Frames(1);
     }
-    world->input().PointerUp(0, to);
+    Release(to);
     Frames(1);
   }
   // A horizontal drag by `pixels` over `frames` frames, starting at the screen's centre.
   void Drag(float pixels, int frames) { Drag({640, 400}, {640 + pixels, 400}, frames); }
+
+  bool touch = false;
 };
 
 TEST_F(SensorTasksTest, EveryTaskOpensFromItsSceneWithoutErrors) {
@@ -369,13 +406,7 @@ TEST_F(SensorTasksTest, GeneratorTurnsOnlyWhileShakenAndTheDesktopInstructionsSa
 }
 
 TEST_F(SensorTasksTest, OnATabletTheGeneratorReadsTheAccelerometer) {
-  Engine::Microphone::SetBackend(nullptr);
-  Start(AppTests::Tablet);
-  App()->LoadScene("GameGenerator", true, "");
-  Seconds(1);
-  auto* screen = dynamic_cast<Game::GameScreen*>(App()->ScreenManager()->CurrectScreen());
-  ASSERT_NE(screen, nullptr);
-  auto* game = dynamic_cast<Game::GameGenerator*>(screen->gameContainer->GameInstance());
+  auto* game = Open<Game::GameGenerator>("GameGenerator", {}, false, AppTests::Tablet);
   ASSERT_NE(game, nullptr);
   EXPECT_FALSE(game->desktopHint->ActiveSelf());
   game->gameObject().SendMessage("StartButtonHandler");
@@ -492,12 +523,24 @@ TEST_F(SensorTasksTest, SolarPanelIsAimedByDragsTurningTheMastHighAndTiltingTheT
 TEST_F(SensorTasksTest, PumpIsAssembledFromSixPartsEachOfferedOnceAWrongDropGlidesBack) {
   auto* game = Open<Game::GameCerpadlo>("GameCerpadlo");
   ASSERT_NE(game, nullptr);
+  auto* pump = Engine::FindObjectOfType<Game::PumpModel>();
+  ASSERT_NE(pump, nullptr);
   EXPECT_FALSE(game->cerpadlo->ActiveSelf());
+  EXPECT_FALSE(pump->model->ActiveSelf());
   Click(*game->startButton);
   EXPECT_TRUE(game->cerpadlo->ActiveSelf());
   EXPECT_TRUE(game->topPanel->ActiveSelf());
+  EXPECT_TRUE(pump->model->ActiveSelf());
   auto* part = Engine::FindObjectOfType<Game::DraggablePart>();
   ASSERT_NE(part, nullptr);
+  // The mounted parts are the 3D model's parts, all hidden.
+  ASSERT_EQ(part->objects.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(part->objects[i].Get(), pump->parts[i].Get());
+    EXPECT_TRUE(part->objects[i]->transform().IsChildOf(&pump->model->transform()));
+    EXPECT_FALSE(part->objects[i]->ActiveSelf());
+  }
+  ExpectDropPlacesOverThePump(*part, *pump, {1280, 800});
   EXPECT_EQ(part->RemainingParts().size(), 5u);
   const Engine::Vector2 idle = static_cast<Engine::RectTransform*>(&part->transform())->AnchoredPosition();
   const auto place = [&](const std::string& id) -> Engine::GameObject& {
@@ -529,6 +572,10 @@ TEST_F(SensorTasksTest, PumpIsAssembledFromSixPartsEachOfferedOnceAWrongDropGlid
     // Then onto its own place.
     Drag(Centre(part->gameObject()), Centre(place(id)), 12);
     EXPECT_TRUE(mounted(id)) << id;
+    // Its outline on the model and the place's highlight go; the place keeps its label.
+    Frames(1);
+    EXPECT_FALSE(pump->model->transform().Find("Mista/" + id)->gameObject().ActiveSelf());
+    EXPECT_FALSE(place(id).GetComponent<Engine::Image>()->Enabled());
     if (drop < 5) {
       EXPECT_EQ(static_cast<Engine::RectTransform*>(&part->transform())->AnchoredPosition(), idle);
     }
@@ -543,6 +590,32 @@ TEST_F(SensorTasksTest, PumpIsAssembledFromSixPartsEachOfferedOnceAWrongDropGlid
   EXPECT_TRUE(game->okButton->ActiveSelf());
   Click(*game->okButton);
   EXPECT_EQ(App()->CurrentSceneName(), "Krajina");
+}
+
+TEST_F(SensorTasksTest, OnPhonesAndTabletsThePumpsDropPlacesFollowItsPlaces) {
+  for (const AppTests::Device& device : {AppTests::Phone, AppTests::Tablet}) {
+    SCOPED_TRACE(device.width);
+    auto* game = Open<Game::GameCerpadlo>("GameCerpadlo", {}, true, device);
+    ASSERT_NE(game, nullptr);
+    Click(*game->startButton);
+    ASSERT_TRUE(game->cerpadlo->ActiveSelf());
+    auto* pump = Engine::FindObjectOfType<Game::PumpModel>();
+    auto* part = Engine::FindObjectOfType<Game::DraggablePart>();
+    ASSERT_NE(pump, nullptr);
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(pump->model->ActiveSelf());
+    ExpectDropPlacesOverThePump(*part, *pump, {static_cast<float>(device.width), static_cast<float>(device.height)});
+    // A drop onto the offered part's place mounts it.
+    const std::string id = part->PartId();
+    for (const auto& target : part->targets)
+      if (target->gameObject().Name() == id) Drag(Centre(part->gameObject()), Centre(target->gameObject()), 12);
+    for (const auto& o : part->objects) {
+      if (o->Name() == id) {
+        EXPECT_TRUE(o->ActiveSelf());
+      }
+    }
+    EXPECT_EQ(part->RemainingParts().size(), 4u);
+  }
 }
 
 }  // namespace SensorTasksTests

@@ -80,6 +80,10 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
       {"Vetrna turbina", 300, {"Tubus", "Gondola/Vrtule", "Collider"}},
       {"Kontejnment", 800, {"Budova", "Collider"}},
       {"Solarni panel", 300, {"Patka", "Sloup/Vrsek", "Collider"}},
+      {"Cerpadlo", 5500, {"Zaklad", "Dily/00_Rotor", "Dily/01_AxialniLozisko", "Dily/02_Ucpavky", "Dily/03_UlozeniCerpadla",
+                          "Dily/04_StatorElektromotor", "Dily/05_TelesoCerpadla", "Mista/00_Rotor", "Mista/01_AxialniLozisko",
+                          "Mista/02_Ucpavky", "Mista/03_UlozeniCerpadla", "Mista/04_StatorElektromotor",
+                          "Mista/05_TelesoCerpadla"}},
   };
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(kModels)) files += entry.path().extension() == ".glb";
