@@ -15,6 +15,7 @@ import { distributionTransformer, substation } from './models/grid.mjs';
 import { heightAt } from './models/terrain.mjs';
 import { valueNoise } from './lib/png.mjs';
 import { labels, pointsGroup, sceneCamera, viewFrom } from './lib/scene.mjs';
+import { plantAt, pumpedStorage, reservoirAt, substationAt } from './sites.mjs';
 
 const sceneFile = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'content', 'scenes', 'Krajina.json');
 
@@ -58,9 +59,7 @@ const place = (name, template, x, z, yaw = 0, extra = {}, into = objects) => {
 const yawOf = (from, to) => (Math.atan2(to[0] - from[0], to[2] - from[2]) * 180) / Math.PI;
 
 // ---- sites ----
-const plantAt = [-300, 0, 950];
 place('Jaderna elektrarna', 'Jaderna elektrarna', plantAt[0], plantAt[2]);
-const substationAt = [40, 0, 240];
 place('Rozvodna', 'Rozvodna', substationAt[0], substationAt[2]);
 
 // ---- power lines ----
@@ -204,8 +203,8 @@ const cables = houses.map(([dx, dz], i) => {
   };
 });
 
-// ---- pumped storage: the upper reservoir on the hill behind the plant ----
-const reservoirAt = place('Horni nadrz', 'Horni nadrz', -60, 1420, 0);
+// ---- pumped storage on the hill behind the plant ----
+objects.push(...pumpedStorage());
 
 // ---- location points ----
 // Each leads to a detail scene (red), to a menu of pages (red), to another view only (blue) or
@@ -264,7 +263,7 @@ const points = [
     title: 'Skládačka: Transformátor', gameName: 'PuzzleGame:Transformator',
     target: up([substationAt[0] - 12, 0, substationAt[2] - 22], 3), yaw: 20, pitch: 25, distance: 45,
   }, { direction: 1, length: 70, excludeColliders: collider('Stavby/Rozvodna') }),
-  point('Precerpavaci elektrarna', 'Přečerpávací elektrárna', up(reservoirAt, 22), {
+  point('Precerpavaci elektrarna', 'Přečerpávací elektrárna', up(reservoirAt, 20), {
     title: 'Přečerpávací elektrárna', description: 'V noci čerpá vodu nahoru, ve špičce z ní vyrábí elektřinu.',
     detailSceneName: 'PrecerpavaciElektrarna', target: up(reservoirAt, 10), yaw: 10, pitch: 20, distance: 480,
   }, { length: 80, excludeColliders: collider('Stavby/Horni nadrz') }),
