@@ -21,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "scene/LocationPoint.h"
 #include "scene/LocationPointLabel.h"
+#include "scene/LocationPointsManager.h"
 #include "scene/SceneCameraControl.h"
 #include "tests/app/AppContent.h"
 
@@ -101,6 +102,25 @@ TEST_F(SceneNavigationTest, ALabelFliesToItsViewWhoseMenuOpensAndBackFliesHomeTh
   Seconds(1);
   EXPECT_EQ(App()->CurrentSceneName(), "Krajina");
   EXPECT_TRUE(App()->ScenesHistory().empty());
+}
+
+// An open menu panel replaces the 3D view: the scene's camera and its labels are switched off
+// and come back when the panel closes.
+TEST_F(SceneNavigationTest, AMenuPanelSwitchesTheCameraAndTheLabelsOffUntilItCloses) {
+  Start(Tablet, 3);
+  Engine::GameObject& camera = Control()->gameObject();
+  auto* manager = Engine::FindObjectOfType<Game::LocationPointsManager>();
+  ASSERT_NE(manager, nullptr);
+  Engine::GameObject& labels = manager->gameObject();
+  Screen()->menu->MenuButtonClicked("About");
+  Frames(1);
+  EXPECT_FALSE(camera.ActiveSelf());
+  EXPECT_FALSE(labels.ActiveSelf());
+  App()->Back();
+  Frames(1);
+  EXPECT_TRUE(camera.ActiveSelf());
+  EXPECT_TRUE(labels.ActiveSelf());
+  EXPECT_EQ(Control()->CurrentCameraSetup(), Control()->MainCameraSetup());  // the panel took the back
 }
 
 TEST_F(SceneNavigationTest, GreenLabelsStartTheirGamesWithTheirParameters) {
