@@ -283,7 +283,7 @@ const old = JSON.parse(readFileSync(sceneFile, 'utf8'));
 const kept = old.objects.filter((o) => ['Krajina', 'Slunce'].includes(o.name));
 kept[0].components = kept[0].components.filter((c) => c.type === 'SceneRenderSettings');
 const camera = sceneCamera([
-  { aspect: 0.5625, position: [-20, 250, -650], rotation: [19, 3, 0], fieldOfView: 60 },
+  { aspect: 0.5625, position: [-75, 631, -522], rotation: [35, 8, 0], fieldOfView: 60 },
   { aspect: 1.3333, position: [-20, 140, -430], rotation: [10, 5, 0], fieldOfView: 44 },
   { aspect: 1.7778, position: [-60, 120, -360], rotation: [9, 9, 0], fieldOfView: 38 },
 ]);
