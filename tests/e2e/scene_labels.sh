@@ -8,8 +8,6 @@ content=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 . "$(dirname "$0")/support/checks.bash"
-line_of() { grep -nF -- "$2" "$1" | head -1 | cut -d: -f1; }
-last_of() { grep -nF -- "$2" "$1" | tail -1 | cut -d: -f1; }
 
 "$proud" --headless --platform android --screen 2048x1536 --dpi 264 --content "$content" --data-dir "$data" \
   --seconds 12 --script "$(dirname "$0")/tablet-labels.script" 2>"$data/run.log" || fail "exit $?"
