@@ -17,6 +17,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scene/LocationPoint.h"
@@ -131,6 +133,19 @@ TEST_F(SceneNavigationTest, GreenLabelsStartTheirGamesWithTheirParameters) {
   EXPECT_EQ(App()->CurrentSceneName(), "PuzzleGame");
   EXPECT_EQ(App()->CurrentSceneParam(), "Transformator");
   EXPECT_EQ(App()->ScenesHistory(), (std::vector<std::string>{"Krajina"}));
+}
+
+// The labels take the interface's scale, three quarters of it on a phone.
+TEST_F(SceneNavigationTest, LabelsAreScaledLikeTheInterfaceAndSmallerOnPhones) {
+  for (const bool phone : {false, true}) {
+    Start(phone ? Phone : Tablet, 1);
+    auto* manager = Engine::FindObjectOfType<Game::LocationPointsManager>();
+    ASSERT_NE(manager, nullptr);
+    const float expected = App()->CanvasScale() * (phone ? 0.75f : 1.0f);
+    EXPECT_FLOAT_EQ(App()->UiScaler()->ScaleFactor(), App()->CanvasScale());
+    EXPECT_FLOAT_EQ(manager->canvas->ScaleFactor(), expected) << phone;
+    EXPECT_GT(expected, 1.0f);
+  }
 }
 
 TEST_F(SceneNavigationTest, TheGridGameStartsFromItsLabel) {

@@ -9,6 +9,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 #include "platform/math/Rotation.h"
@@ -105,7 +106,9 @@ class SceneCameraTest : public TestSupport::EngineTest {
   }
   // Until the labels exist (one second after the start) and have faded in.
   void WaitForLabels() {
-    Frames(60);
+    Frames(58);
+    ASSERT_TRUE(manager->Labels().empty());
+    Frames(2);
     ASSERT_EQ(manager->Labels().size(), 5u);
     Frames(31);
   }
@@ -334,6 +337,18 @@ TEST_F(SceneCameraTest, OnAPhoneTheMainViewZoomsOutFiveTimesFarther) {
   ASSERT_TRUE(orbit->DistanceLimit().has_value());
   EXPECT_NEAR(orbit->DistanceLimit()->Max(), d + 25, 1e-3f);
   EXPECT_NEAR(orbit->DistanceLimit()->Min(), d - 10, 1e-3f);
+}
+
+// In the browser every view without a detail scene is reported as a page view.
+TEST_F(SceneCameraTest, InTheBrowserEachViewIsReportedAsAPage) {
+  Engine::PlatformConfig browser;
+  browser.kind = Engine::RuntimePlatform::WebGLPlayer;
+  Engine::LogCapture log;
+  Start(20, browser);
+  EXPECT_TRUE(log.Contains("Stats page: scenes/prehled"));
+  control->AnimateToCameraSetup(Setup("Vez"), false);
+  Frames(62);
+  EXPECT_TRUE(log.Contains("Stats page: scenes/vez"));
 }
 
 TEST(SceneCameraNames, GameNamesSplitIntoSceneAndParameterAndTitlesBecomeAddresses) {
