@@ -22,15 +22,18 @@ const point = (name, title, where, { yaw = 0, pitch = 20, distance = 80, target,
 const only = (description) => ({ description, showDescriptionOnly: true });
 
 function writeScene(name, main, points) {
-  const { yaw, pitch, distance, target, ...fields } = main;
-  const view = (aspect, factor, fieldOfView) => ({
-    aspect, position: viewFrom(target, yaw, pitch, distance * factor).map((c) => Math.round(c * 10) / 10),
-    rotation: [pitch, yaw, 0], fieldOfView,
+  // The main view may tilt up to 45 degrees more than its steepest (phone) framing allows, so
+  // that the camera never goes over the top.
+  const { yaw, pitch, distance, target, ...fields } = { degreesUp: 45, ...main };
+  // Tall screens see the facility from higher up, so that its labels spread over the height.
+  const view = (aspect, factor, fieldOfView, tilt = 0) => ({
+    aspect, position: viewFrom(target, yaw, pitch + tilt, distance * factor).map((c) => Math.round(c * 10) / 10),
+    rotation: [pitch + tilt, yaw, 0], fieldOfView,
   });
   const scene = {
     objects: [
       { ...settings, name },
-      sceneCamera([view(0.5625, 1.9, 60), view(1.3333, 1.15, 44), view(1.7778, 1, 38)]),
+      sceneCamera([view(0.5625, 1.3, 60, 22), view(1.3333, 1.15, 44), view(1.7778, 1, 38)]),
       ...landscape,
       pointsGroup({ target, camera: viewFrom(target, yaw, pitch, distance), ...fields }, points),
       labels,
