@@ -22,8 +22,8 @@ const point = (name, title, where, { yaw = 0, pitch = 20, distance = 80, target,
 const only = (description) => ({ description, showDescriptionOnly: true });
 
 function writeScene(name, main, points) {
-  // The main view may tilt up to 45 degrees more than its steepest (phone) framing allows, so
-  // that the camera never goes over the top.
+  // The main view tilts up at most 45 degrees from its framing, which keeps even the steep
+  // framing of tall screens below the vertical.
   const { yaw, pitch, distance, target, ...fields } = { degreesUp: 45, ...main };
   // Tall screens see the facility from higher up, so that its labels spread over the height.
   const view = (aspect, factor, fieldOfView, tilt = 0) => ({
