@@ -25,6 +25,7 @@
 #include "scene/LocationPointColors.h"
 #include "scene/LocationPointLabel.h"
 #include "scene/LocationPointsManager.h"
+#include "scene/MoveCameraControl.h"
 #include "scene/RotationalCameraControl.h"
 #include "scene/SceneCameraControl.h"
 #include "stagetools/easing/EasingFunctions.h"
@@ -337,6 +338,28 @@ TEST_F(SceneCameraTest, OnAPhoneTheMainViewZoomsOutFiveTimesFarther) {
   ASSERT_TRUE(orbit->DistanceLimit().has_value());
   EXPECT_NEAR(orbit->DistanceLimit()->Max(), d + 25, 1e-3f);
   EXPECT_NEAR(orbit->DistanceLimit()->Min(), d - 10, 1e-3f);
+}
+
+// A setup with useMoveCamera hands the view to the move control; leaving it gives the orbit back.
+TEST_F(SceneCameraTest, AMoveCameraSetupHandsTheViewToTheMoveControl) {
+  Start();
+  auto* target = Engine::GameObject::Create("Cil pohybu");
+  auto* move = control->gameObject().AddComponent<Game::MoveCameraControl>();
+  move->target = &target->transform();
+  move->SetEnabled(false);
+  CameraSetup* setup = Setup("Dum");
+  setup->useMoveCamera = true;
+  control->AnimateToCameraSetup(setup, false);
+  Frames(62);
+  EXPECT_FALSE(orbit->Enabled());
+  EXPECT_TRUE(move->Enabled());
+  EXPECT_TRUE(move->Active());
+  EXPECT_TRUE(control->Back());
+  EXPECT_FALSE(move->Enabled());
+  EXPECT_FALSE(move->Active());
+  Frames(62);
+  EXPECT_TRUE(orbit->Enabled());
+  EXPECT_FALSE(move->Enabled());
 }
 
 // In the browser every view without a detail scene is reported as a page view.
