@@ -80,7 +80,7 @@ writeScene('JadernaElektrarna', {
 
 const substationCollider = ['Stavby/Rozvodna/Collider'];
 writeScene('Rozvodna', {
-  title: 'Rozvodna 400/110 kV', contentId: 'Rozvodna',
+  title: 'Rozvodna 400/110\u00a0kV', contentId: 'Rozvodna',
   description: 'Tady se vedení spojují a transformátory snižují napětí ze 400 kV na 110 kV.',
   target: at(substationAt, [5, 4, 0]), yaw: 35, pitch: 30, distance: 150, zoomIn: 90, zoomOut: 150,
 }, [
@@ -90,7 +90,7 @@ writeScene('Rozvodna', {
   }, { excludeColliders: substationCollider }),
   point('Skladacka transformator', 'Skládačka: Transformátor', at(substationAt, [-12, 9, -22]), {
     title: 'Skládačka: Transformátor', gameName: 'PuzzleGame:Transformator', yaw: 20, pitch: 20, distance: 40,
-  }, { excludeColliders: substationCollider, direction: 1, length: 30 }),
+  }, { excludeColliders: substationCollider }),
   point('Pripojnice', 'Přípojnice', at(substationAt, [-6, 9, 8]), {
     title: 'Přípojnice', ...only('Přípojnice jsou kovové tyče na izolátorech. Spojují vedení a transformátory.'),
   }, { excludeColliders: substationCollider }),
@@ -102,7 +102,7 @@ writeScene('Rozvodna', {
   }, { excludeColliders: substationCollider }),
   point('Velin', 'Velín', at(substationAt, [-28, 9, -26]), {
     title: 'Velín', ...only('Z velínu se rozvodna hlídá a ovládá, často i na dálku.'),
-  }, { excludeColliders: substationCollider, length: 70 }),
+  }, { excludeColliders: substationCollider, direction: 1 }),
 ]);
 
 writeScene('PrecerpavaciElektrarna', {
