@@ -2,8 +2,9 @@
 // a scene camera control loads without an error, names itself in Czech for the breadcrumb and
 // has labels for its location points; every content id a camera setup names has menu entries;
 // every detail scene and game a setup names is a scene of the content. A puzzle target
-// "PuzzleGame:<model>" counts only once the puzzle's scene exists, and then its model must be in
-// that scene; until then it is listed as waiting.
+// "PuzzleGame:<model>" counts only once the puzzle's scene exists, and then the model must be
+// known to it (named in the scene, or a model or template of the resources); until then it is
+// listed as waiting.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +32,16 @@ namespace fs = std::filesystem;
 const fs::path kContent = PROUD_SOURCE_DIR "/content";
 
 bool SceneExists(const std::string& name) { return fs::is_regular_file(kContent / "scenes" / (name + ".json")); }
+
+// The puzzle's scene names the model, or the resources hold a model or template of that name.
+bool PuzzleKnowsModel(const std::string& model) {
+  const auto scene = Engine::ReadTextFile((kContent / "scenes" / (Game::App::PuzzleSceneName + ".json")).string());
+  if (scene.value_or("").find(model) != std::string::npos) return true;
+  for (const auto& file : fs::recursive_directory_iterator(kContent / "resources"))
+    if (file.path().stem() == model && (file.path().extension() == ".glb" || file.path().extension() == ".json"))
+      return true;
+  return false;
+}
 
 TEST(SceneContentTest, SetupsMenusPagesAndGamesOfEveryExplorableSceneAgree) {
   TempFolder dir;
@@ -89,9 +100,7 @@ TEST(SceneContentTest, SetupsMenusPagesAndGamesOfEveryExplorableSceneAgree) {
       }
       EXPECT_TRUE(SceneExists(game)) << where << ": " << game;
       if (game == Game::App::PuzzleSceneName) {
-        const auto text = Engine::ReadTextFile((kContent / "scenes" / (game + ".json")).string());
-        EXPECT_NE(text.value_or("").find('"' + parameter + '"'), std::string::npos)
-            << where << ": the puzzle has no model " << parameter;
+        EXPECT_TRUE(PuzzleKnowsModel(parameter)) << where << ": the puzzle has no model " << parameter;
       }
     }
   }
