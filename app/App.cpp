@@ -23,6 +23,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "scene/FilterPanel.h"
+#include "scene/SceneCameraControl.h"
 #include "stagetools/core/Config.h"
 #include "stagetools/core/Settings.h"
 #include "stagetools/screens/ScreenUtils.h"
@@ -220,6 +221,7 @@ void App::Back() {
   } else if (auto* menu = Engine::FindObjectOfType<Menu>(); menu && menu->Back()) {
     return;
   }
+  if (auto* camera = Engine::FindObjectOfType<SceneCameraControl>(); camera && camera->Back()) return;
   if (scenesHistory.empty()) {
     Engine::Log::Info("Quit");
     Engine::Application::Quit();
