@@ -6,12 +6,24 @@ namespace Engine::WebStorage {
 
 // clang-format off
 EM_JS(void, proud_store_data, (), {
-  if (typeof IDBFS === 'undefined' || Module.proudStoring || !FS.analyzePath('/data').exists) return;
-  Module.proudStoring = true;
-  FS.syncfs(false, function(error) {
-    Module.proudStoring = false;
-    if (error) console.warn('Proud: the data folder could not be stored: ' + error);
-  });
+  if (!Module.proudStoreData) {
+    let state = 'idle';  // 'idle', 'storing', or 'again' (storing, and another write is due)
+    Module.proudStoreData = function() {
+      if (typeof IDBFS === 'undefined' || !FS.analyzePath('/data').exists) return;
+      if (state !== 'idle') {
+        state = 'again';
+        return;
+      }
+      state = 'storing';
+      FS.syncfs(false, function(error) {
+        if (error) console.warn('Proud: the data folder could not be stored: ' + error);
+        const again = state === 'again';
+        state = 'idle';
+        if (again) Module.proudStoreData();
+      });
+    };
+  }
+  Module.proudStoreData();
 });
 // clang-format on
 
