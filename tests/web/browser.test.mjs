@@ -221,14 +221,24 @@ async function checkInstall(browser, address, server) {
     await page.goto(address + '?' + android.map((arg) => 'arg=' + encodeURIComponent(arg)).join('&'));
     await waitFor('Nelze najit rozsirujici instalacni balicek OBB: /data/external/Android/obb/cz.proud.energie/' + obbName);
     await waitFor('obbUrl: ' + server + 'obb/' + obbName);
+    // Reloads as soon as the data folder's write that the save started is done. (The page sees
+    // a frame's files only once the frame, with its save at the end, is over.)
+    const reloadWhenStored = async () => {
+      const end = Date.now() + 10000;
+      while (await page.evaluate(() => Module.proudStoreState !== 'idle')) {
+        if (Date.now() > end) fail('install: the data folder was not stored');
+        await page.waitForTimeout(5);
+      }
+      log.length = 0;
+      await page.reload();
+    };
     await waitFor('Obb balicek uspesne stazen');
-    await page.waitForTimeout(200);
-    log.length = 0;
-    await page.reload();
+    // The downloaded file is moved into place half a second later.
+    await page.waitForFunction((file) => FS.analyzePath(file).exists,
+      '/data/external/Android/obb/cz.proud.energie/' + obbName, { polling: 5, timeout: 10000 });
+    await reloadWhenStored();
     await waitFor('OBB UNPACKED');
-    await page.waitForTimeout(200);
-    log.length = 0;
-    await page.reload();
+    await reloadWhenStored();
     await waitFor('Content ID: MainMenu');
     if (log.some((line) => line.includes('Nelze najit') || line.includes('OBB UNPACKED')))
       fail('install: the package was not kept installed:\n' + log.join('\n'));
@@ -236,8 +246,10 @@ async function checkInstall(browser, address, server) {
       page: FS.analyzePath('/data/obb/assets/Content/pages/Test/test.html').exists,
       bin: FS.analyzePath('/data/obb/assets/bin').exists,
       download: FS.analyzePath('/data/external/Android/obb/cz.proud.energie/main.100.cz.proud.energie.obb_download').exists,
+      settings: JSON.parse(FS.readFile('/data/settings.json', { encoding: 'utf8' })),
     }));
-    if (!kept.page || kept.bin || kept.download) fail('install: the data folder holds ' + JSON.stringify(kept));
+    if (!kept.page || kept.bin || kept.download || kept.settings['Settings.InstalledObbVersion'] !== 100)
+      fail('install: the data folder holds ' + JSON.stringify(kept));
   } finally {
     await context.close();
   }
@@ -403,11 +415,10 @@ try {
   log.length = 0;
   await page.reload();
   await waitForLog('page: appStartedCallback');
-  const kept = await page.evaluate(() => ({
-    probe: FS.analyzePath('/data/probe.txt').exists ? FS.readFile('/data/probe.txt', { encoding: 'utf8' }) : null,
-    settings: FS.analyzePath('/data/settings.json').exists,
-  }));
-  if (kept.probe !== 'kept' || !kept.settings) fail('the data folder was not kept: ' + JSON.stringify(kept));
+  // (Stored settings saved right before a reload: checkInstall.)
+  const kept = await page.evaluate(() =>
+    FS.analyzePath('/data/probe.txt').exists ? FS.readFile('/data/probe.txt', { encoding: 'utf8' }) : null);
+  if (kept !== 'kept') fail('the data folder was not kept: ' + JSON.stringify(kept));
 
   // A browser without WebGL2 is told so, in Czech, and the program is not loaded.
   const bare = await context.newPage();

@@ -26,16 +26,16 @@ namespace Engine {
 namespace {
 
 // How a fetch ended (proud_fetch_end).
-enum FetchEnd : int { Running = 0, Done = 1, Failed = 2, TimedOut = 3, ConnectTimedOut = 4 };
+enum FetchEnd : int { FetchRunning = 0, FetchDone = 1, FetchFailed = 2, FetchTimedOut = 3, FetchConnectTimedOut = 4 };
 
 // clang-format off
 // Starts fetch number `id`; 0 without fetch. The fetch's news waits in Module.proudFetches
 // until the transport takes it.
 EM_JS(int, proud_fetch_start, (int id, const char* method, const char* url, const char* headers, const char* body,
                                 int connectMs, int totalMs), {
-  if (typeof fetch !== 'function' || typeof AbortController !== 'function') return 0;
+  if (typeof fetch !== "function" || typeof AbortController !== "function") return 0;
   const fetches = Module.proudFetches || (Module.proudFetches = new Map());
-  const t = { status: 0, chunks: [], size: 0, end: 0, reason: '', lengths: '', chunked: false,
+  const t = { status: 0, chunks: [], size: 0, end: 0, reason: "", lengths: "", chunked: false,
               controller: new AbortController(), timers: [] };
   fetches.set(id, t);
   const finish = (end, reason) => {
@@ -47,22 +47,22 @@ EM_JS(int, proud_fetch_start, (int id, const char* method, const char* url, cons
   };
   t.finish = finish;
   if (totalMs > 0) {
-    t.timers.push(setTimeout(() => finish(3, 'no complete response within ' + totalMs + ' ms'), totalMs));
+    t.timers.push(setTimeout(() => finish(3, "no complete response within " + totalMs + " ms"), totalMs));
   }
   if (connectMs > 0) {
     t.timers.push(setTimeout(() => {
-      if (!t.status) finish(4, 'no response within ' + connectMs + ' ms');
+      if (!t.status) finish(4, "no response within " + connectMs + " ms");
     }, connectMs));
   }
   const init = { method: UTF8ToString(method), headers: JSON.parse(UTF8ToString(headers)), signal: t.controller.signal,
-                 redirect: 'follow', cache: 'no-store' };
+                 redirect: "follow", cache: "no-store" };
   if (body) init.body = UTF8ToString(body);
   const read = async () => {
     const response = await fetch(UTF8ToString(url), init);
     if (t.end) return;
-    t.lengths = response.headers.get('Content-Length') || '';
-    const encoding = (response.headers.get('Content-Encoding') || 'identity').trim().toLowerCase();
-    t.chunked = response.headers.has('Transfer-Encoding') || encoding !== 'identity';
+    t.lengths = response.headers.get("Content-Length") || "";
+    const encoding = (response.headers.get("Content-Encoding") || "identity").trim().toLowerCase();
+    t.chunked = response.headers.has("Transfer-Encoding") || encoding !== "identity";
     t.status = response.status;
     if (response.body) {
       const reader = response.body.getReader();
@@ -74,7 +74,7 @@ EM_JS(int, proud_fetch_start, (int id, const char* method, const char* url, cons
         t.size += part.value.length;
       }
     }
-    finish(1, '');
+    finish(1, "");
   };
   read().catch((error) => finish(2, String((error && error.message) || error)));
   return 1;
@@ -98,14 +98,14 @@ EM_JS(void, proud_fetch_take, (int id, char* target), {
   t.size = 0;
 });
 
-// A FetchEnd; Running while the body goes on.
+// A FetchEnd; FetchRunning while the body goes on.
 EM_JS(int, proud_fetch_end, (int id), { return Module.proudFetches.get(id).end; });
 
 // The reason of the end, the Content-Length header ("5" or "5, 7" for two), and whether the
 // declared length does not count the bytes read: a text the caller frees.
 EM_JS(char*, proud_fetch_text, (int id, int which), {
   const t = Module.proudFetches.get(id);
-  const text = which === 0 ? t.reason : which === 1 ? t.lengths : t.chunked ? '1' : '';
+  const text = which === 0 ? t.reason : which === 1 ? t.lengths : t.chunked ? "1" : "";
   const size = lengthBytesUTF8(text) + 1;
   const copy = _malloc(size);
   stringToUTF8(text, copy, size);
@@ -117,7 +117,7 @@ EM_JS(void, proud_fetch_forget, (int id), {
   const fetches = Module.proudFetches;
   const t = fetches && fetches.get(id);
   if (!t) return;
-  t.finish(5, 'stopped');
+  t.finish(5, "stopped");
   fetches.delete(id);
 });
 // clang-format on
@@ -181,10 +181,10 @@ void HTTPConnection::Advance() {
     transfer.Receive(status, buffer.data(), buffer.size());
   }
   switch (proud_fetch_end(id)) {
-    case Running: return;
-    case Done: transfer.Succeed(status, !FetchText(id, 2).empty(), SplitValues(FetchText(id, 1))); break;
-    case TimedOut: transfer.Fail(HTTPRequestStates::TimedOut, FetchText(id, 0)); break;
-    case ConnectTimedOut: transfer.Fail(HTTPRequestStates::ConnectionTimedOut, FetchText(id, 0)); break;
+    case FetchRunning: return;
+    case FetchDone: transfer.Succeed(status, !FetchText(id, 2).empty(), SplitValues(FetchText(id, 1))); break;
+    case FetchTimedOut: transfer.Fail(HTTPRequestStates::TimedOut, FetchText(id, 0)); break;
+    case FetchConnectTimedOut: transfer.Fail(HTTPRequestStates::ConnectionTimedOut, FetchText(id, 0)); break;
     default: transfer.Fail(HTTPRequestStates::Error, FetchText(id, 0)); break;
   }
   Forget();

@@ -7,18 +7,19 @@ namespace Engine::WebStorage {
 // clang-format off
 EM_JS(void, proud_store_data, (), {
   if (!Module.proudStoreData) {
-    let state = 'idle';  // 'idle', 'storing', or 'again' (storing, and another write is due)
+    // "idle", "storing", or "again" (storing, and another write is due).
+    Module.proudStoreState = "idle";
     Module.proudStoreData = function() {
-      if (typeof IDBFS === 'undefined' || !FS.analyzePath('/data').exists) return;
-      if (state !== 'idle') {
-        state = 'again';
+      if (typeof IDBFS === "undefined" || !FS.analyzePath("/data").exists) return;
+      if (Module.proudStoreState !== "idle") {
+        Module.proudStoreState = "again";
         return;
       }
-      state = 'storing';
+      Module.proudStoreState = "storing";
       FS.syncfs(false, function(error) {
-        if (error) console.warn('Proud: the data folder could not be stored: ' + error);
-        const again = state === 'again';
-        state = 'idle';
+        if (error) console.warn("Proud: the data folder could not be stored: " + error);
+        const again = Module.proudStoreState === "again";
+        Module.proudStoreState = "idle";
         if (again) Module.proudStoreData();
       });
     };

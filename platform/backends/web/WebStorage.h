@@ -4,7 +4,7 @@
 // files changed since the last time back, in the background. One write runs at a time: a
 // Store during a write starts another as soon as it is done, so nothing written before a
 // Store is left out. The page calls the same function (Module.proudStoreData) when it is hidden
-// or closed.
+// or closed; Module.proudStoreState tells whether a write runs ("idle" when none).
 namespace Engine::WebStorage {
 
 void Store();
