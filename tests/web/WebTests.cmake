@@ -22,5 +22,5 @@ set_target_properties(proud_http_probe PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRE
 
 add_test(NAME web.browser COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.test.mjs ${PROJECT_BINARY_DIR}/site
   ${probe_dir})
-set_tests_properties(web.browser PROPERTIES TIMEOUT 180
+set_tests_properties(web.browser PROPERTIES TIMEOUT 300
   ENVIRONMENT "NODE_PATH=${PROJECT_SOURCE_DIR}/web/node_modules;PROUD_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -435,9 +435,14 @@ try {
   await bare.close();
 
   const { server: httpServer, address: httpAddress } = await probeServer();
+  let httpTime, installTime;
   try {
+    const httpStart = Date.now();
     await checkHttp(browser, httpAddress);
+    const installStart = Date.now();
+    httpTime = installStart - httpStart;
     await checkInstall(browser, address, httpAddress);
+    installTime = Date.now() - installStart;
   } finally {
     httpServer.closeAllConnections();
     httpServer.close();
@@ -445,7 +450,7 @@ try {
 
   console.log(`browser e2e passed: first frame ${firstFrame} ms after the load, ${frames} frames per second` +
     (difference === null ? ', no native picture to compare' : `, ${(difference * 100).toFixed(2)} % of the pixels differ from the native picture`) +
-    `; screenshots in ${shots}`);
+    `; HTTP probe ${httpTime} ms, package install ${installTime} ms; screenshots in ${shots}`);
 } finally {
   await browser.close();
   server.kill();
