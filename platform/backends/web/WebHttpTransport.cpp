@@ -1,7 +1,8 @@
 // The browser build's HTTP transport on the page's fetch(): the body is read from the
 // response's stream as it arrives and handed to the transfer at the next Poll(); timeouts are
 // timers that abort the fetch through its AbortController. Without fetch (node started with
-// --no-experimental-fetch) a request cannot be set up and ends in Error.
+// --no-experimental-fetch) a request cannot be set up and ends in Error. (emscripten 3.1.6's
+// emscripten_fetch runs on XMLHttpRequest and cannot hand over a body before it is complete.)
 //
 // The page sees no connection, so the connect timeout counts until the response's headers
 // arrive (ConnectionTimedOut), and without one the browser's own connection limits apply. A
