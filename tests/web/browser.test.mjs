@@ -236,7 +236,6 @@ async function checkInstall(browser, address, server) {
     // The downloaded file is moved into place half a second later.
     await page.waitForFunction((file) => FS.analyzePath(file).exists,
       '/data/external/Android/obb/cz.proud.energie/' + obbName, { polling: 5, timeout: 10000 });
-    await page.screenshot({ path: path.join(shots, 'browser-install.png') });
     await reloadWhenStored();
     await waitFor('OBB UNPACKED');
     await reloadWhenStored();
