@@ -76,11 +76,11 @@ endfunction()
 
 set(PROUD_ALL_LAYERS proud_games proud_app proud_stagetools proud_platform)
 
-# proud_web_link_options(TARGET): links a program of the browser build (WebGL2, fetch, IndexedDB,
+# proud_web_link_options(TARGET): links a program of the browser build (WebGL2, IndexedDB,
 # the file system under node), which also runs under node and exits with main's code there.
 function(proud_web_link_options target)
   target_link_options(${target} PRIVATE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
-    -sFETCH=1 -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=web,node -lidbfs.js -lnodefs.js
+    -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=web,node -lidbfs.js -lnodefs.js
     -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString,FS
     "--extern-pre-js=${PROJECT_SOURCE_DIR}/platform/backends/web/NodeFolders.js")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/platform/backends/web/NodeFolders.js)

@@ -121,8 +121,13 @@ document.addEventListener(
   { once: true }
 );
 
-window.addEventListener('pagehide', () => {
-  if (typeof FS !== 'undefined' && FS.analyzePath('/data').exists) FS.syncfs(false, () => {});
+// What the program saved is stored at once; this catches what it wrote otherwise.
+function storeData() {
+  if (Module.proudStoreData) Module.proudStoreData();
+}
+window.addEventListener('pagehide', storeData);
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') storeData();
 });
 
 if (hasWebGl2()) {

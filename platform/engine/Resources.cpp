@@ -71,7 +71,21 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     ::unlink(temp.c_str());
     return fail("cannot replace " + path + ": " + reason);
   }
+  DataWritten();
   return true;
+}
+
+namespace {
+std::function<void()>& DataWrittenHandler() {
+  static std::function<void()> handler;
+  return handler;
+}
+}  // namespace
+
+void SetDataWrittenHandler(std::function<void()> handler) { DataWrittenHandler() = std::move(handler); }
+
+void DataWritten() {
+  if (auto& handler = DataWrittenHandler()) handler();
 }
 
 ResourceStore::ResourceStore(std::string contentDir) : content(std::move(contentDir)) {}

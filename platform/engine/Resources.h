@@ -3,6 +3,7 @@
 //   resources/<path>.<ext>   texts and templates ("Config/Config", "Templates/MainScreen")
 //   scenes/<name>.json       scenes; scenes/build.json lists them, the first one starts
 //   data/                    the read-only data folder (pages, pictures)
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,5 +57,11 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 // renames it over the target; on any failure the target is unchanged and the temporary file
 // is gone.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Lets the platform keep what was written: `handler` runs after every file WriteFileAtomically
+// replaced and whenever DataWritten() is called, which writers of other kinds do once their
+// files are complete. Main thread only; an empty handler does nothing.
+void SetDataWrittenHandler(std::function<void()> handler);
+void DataWritten();
 
 }  // namespace Engine

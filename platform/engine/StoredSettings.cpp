@@ -135,12 +135,14 @@ void StoredSettingsStore::SetString(const std::string& key, const std::string& v
   if (!Storable(key, value)) return;
   unreadable.erase(key);
   values[key] = value;
+  unsaved = true;
 }
 
 void StoredSettingsStore::SetInt(const std::string& key, int value) {
   if (!Storable(key)) return;
   unreadable.erase(key);
   values[key] = value;
+  unsaved = true;
 }
 
 void StoredSettingsStore::SetFloat(const std::string& key, float value) {
@@ -151,14 +153,15 @@ void StoredSettingsStore::SetFloat(const std::string& key, float value) {
   if (!Storable(key)) return;
   unreadable.erase(key);
   values[key] = value;
+  unsaved = true;
 }
 
 void StoredSettingsStore::DeleteKey(const std::string& key) {
-  values.erase(key);
-  unreadable.erase(key);
+  if (values.erase(key) + unreadable.erase(key) > 0) unsaved = true;
 }
 
 void StoredSettingsStore::DeleteAll() {
+  unsaved = unsaved || !values.empty() || !unreadable.empty();
   values.clear();
   unreadable.clear();
 }
@@ -177,6 +180,7 @@ bool StoredSettingsStore::Save() {
     Log::Error("Stored settings couldn't be saved: " + error);
     return false;
   }
+  unsaved = false;
   return true;
 }
 

@@ -27,6 +27,8 @@ class StoredSettingsStore {
   void DeleteKey(const std::string& key);
   void DeleteAll();
   bool Save();
+  // A value was set or deleted since the last successful Save().
+  bool Unsaved() const { return unsaved; }
   const std::string& FilePath() const { return file; }
 
  private:
@@ -38,6 +40,7 @@ class StoredSettingsStore {
   std::map<std::string, Value> values;
   std::map<std::string, std::string> unreadable;  // key -> the value's JSON text, kept as found
   bool saveBlocked = false;                        // the file is there but this store can't use it
+  bool unsaved = false;
 };
 
 // The current world's store.

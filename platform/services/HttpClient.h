@@ -7,7 +7,8 @@
 // defaults (peer certificate and host name verified). Only http and https are spoken;
 // redirects to them are followed, at most 10 in a row. A body that is not as long as the
 // response declares, or a declared length that is not a number, ends the request in Error.
-// Main thread only.
+// Main thread only. In the browser build the page's fetch() carries the requests, with the
+// browser's TLS and redirect rules (platform/backends/web/WebHttpTransport.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <functional>

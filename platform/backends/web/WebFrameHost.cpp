@@ -8,6 +8,7 @@
 #include "platform/backends/web/WebCanvas.h"
 #include "platform/backends/web/WebStorage.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/StoredSettings.h"
 #include "platform/engine/World.h"
 #include "platform/render/Cursor.h"
@@ -22,6 +23,7 @@ WebFrameHost::WebFrameHost(WebCanvas& c, const RunnerOptions& o) : canvas(c), op
 WebFrameHost::~WebFrameHost() = default;
 
 bool WebFrameHost::Initialise(std::string& error) {
+  SetDataWrittenHandler(&WebStorage::Store);
   renderer = std::make_unique<GlRenderer>();
   return renderer->Initialise(error);
 }
@@ -49,17 +51,19 @@ float WebFrameHost::FrameTime() {
 void WebFrameHost::EndFrame(World& world) {
   canvas.SetCursorHidden(Cursor::Texture() && Cursor::Mode() == CursorMode::ForceSoftware);
   if (!canvas.ContextLost()) renderer->Render(world, canvas.Width(), canvas.Height());
+  // The page can be closed at any moment: changed settings are saved at once, and saving
+  // stores the data folder.
+  if (world.settings().Unsaved()) world.settings().Save();
   const double now = emscripten_get_now();
   if (now - lastStored >= kStoreInterval) {
     lastStored = now;
-    // The page can be closed at any moment: the stored settings are written out as they are.
-    world.settings().Save();
     WebStorage::Store();
   }
 }
 
-bool WebFrameHost::Finish(World& world) {
+bool WebFrameHost::Finish(World&) {
   WebStorage::Store();
+  SetDataWrittenHandler(nullptr);
   return true;
 }
 

@@ -3,8 +3,9 @@
 // the canvas's events to the world (input, focus and visibility changes), applies full-screen
 // requests and reports the canvas's size as the screen size; after each frame it shows or hides
 // the page's cursor, renders with WebGL2 (nothing while the context is lost; a new renderer
-// once it is back) and, once a second, saves the stored settings and asks the page to store
-// the data folder.
+// once it is back) and saves the stored settings when they changed. Every file saved
+// atomically (settings, best results) has the page store the data folder at once; besides,
+// it is stored once a second, for the files written otherwise (downloads, unpacked packages).
 // Frame times are real, at most 0.1 s; with a screenshot to write they are a fixed 1/60 s.
 #include <memory>
 #include <string>

@@ -6,12 +6,25 @@ namespace Engine::WebStorage {
 
 // clang-format off
 EM_JS(void, proud_store_data, (), {
-  if (typeof IDBFS === 'undefined' || Module.proudStoring || !FS.analyzePath('/data').exists) return;
-  Module.proudStoring = true;
-  FS.syncfs(false, function(error) {
-    Module.proudStoring = false;
-    if (error) console.warn('Proud: the data folder could not be stored: ' + error);
-  });
+  if (!Module.proudStoreData) {
+    // "idle", "storing", or "again" (storing, and another write is due).
+    Module.proudStoreState = "idle";
+    Module.proudStoreData = function() {
+      if (typeof IDBFS === "undefined" || !FS.analyzePath("/data").exists) return;
+      if (Module.proudStoreState !== "idle") {
+        Module.proudStoreState = "again";
+        return;
+      }
+      Module.proudStoreState = "storing";
+      FS.syncfs(false, function(error) {
+        if (error) console.warn("Proud: the data folder could not be stored: " + error);
+        const again = Module.proudStoreState === "again";
+        Module.proudStoreState = "idle";
+        if (again) Module.proudStoreData();
+      });
+    };
+  }
+  Module.proudStoreData();
 });
 // clang-format on
 

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/StoredSettings.h"
 #include "support/EngineFixture.h"
 
@@ -44,6 +46,46 @@ TEST_F(SettingsTest, ValuesPersistAcrossRunsOnlyAfterSave) {
   EXPECT_FLOAT_EQ(StoredSettings::GetFloat("volume"), 0.25f);
   EXPECT_FALSE(StoredSettings::HasKey("unsaved"));
   EXPECT_EQ(StoredSettings::GetInt("Settings.Locale", 5), 5);  // another type reads as the default
+}
+
+// The browser build saves when the store has unsaved changes and stores its data folder after
+// every atomic save.
+TEST_F(SettingsTest, ChangesAreUnsavedUntilASaveThatTellsTheDataWrittenHandler) {
+  StoredSettingsStore& store = World::Current().settings();
+  int written = 0;
+  SetDataWrittenHandler([&written] { ++written; });
+  struct Detach {
+    ~Detach() { SetDataWrittenHandler(nullptr); }
+  } detach;
+  EXPECT_FALSE(store.Unsaved());
+  store.DeleteKey("missing");
+  store.DeleteAll();
+  EXPECT_FALSE(store.Unsaved()) << "removing nothing changes nothing";
+  struct Change {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"SetString", [&] { store.SetString("a", "x"); }},
+      {"SetInt", [&] { store.SetInt("b", 1); }},
+      {"SetFloat", [&] { store.SetFloat("c", 0.5f); }},
+      {"DeleteKey", [&] { store.DeleteKey("a"); }},
+      {"DeleteAll", [&] { store.DeleteAll(); }},
+  };
+  for (const Change& change : changes) {
+    change.apply();
+    EXPECT_TRUE(store.Unsaved()) << change.name;
+    const int before = written;
+    ASSERT_TRUE(store.Save()) << change.name;
+    EXPECT_FALSE(store.Unsaved()) << change.name;
+    EXPECT_EQ(written, before + 1) << change.name;
+  }
+  store.SetFloat("d", std::numeric_limits<float>::infinity());
+  EXPECT_FALSE(store.Unsaved()) << "a value that is not stored";
+  // A write that fails (below a file, not a folder) tells nobody.
+  const int before = written;
+  EXPECT_FALSE(WriteFileAtomically(store.FilePath() + "/file.json", "{}"));
+  EXPECT_EQ(written, before);
 }
 
 TEST_F(SettingsTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
