@@ -1,5 +1,5 @@
 // A frame of the content's landscape scene ("Krajina") rendered through SDL's offscreen driver
-// (Mesa's software OpenGL) at 1280x800 and 1920x1080, with shadows off (distance 0), at the
+// (Mesa's software OpenGL) at 1280x800, 1920x1080 and a 4:3 tablet's 2048x1536, with shadows off (distance 0), at the
 // app's shadow distance (70) and over the whole landscape (400), with the high quality's
 // shadow map (2048 texels) and the low quality's (1024). Each frame waits for the
 // renderer's fence, so the GPU work queued by the frame is counted. Mesa's rasteriser threads
@@ -77,7 +77,7 @@ void BM_Landscape(benchmark::State& state) {
 }
 void LandscapeArguments(benchmark::internal::Benchmark* b) {
   b->ArgNames({"width", "height", "shadows", "map"});
-  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+  for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}, std::pair{2048, 1536}}) {
     b->Args({width, height, 0, 2048});
     for (const int distance : {70, 400})
       for (const int map : {2048, 1024}) b->Args({width, height, distance, map});

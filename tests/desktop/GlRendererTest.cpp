@@ -367,6 +367,31 @@ TEST_F(GlRendererTest, FogMixesFarObjectsIntoTheFogColour) {
   EXPECT_LT(Pixel(101, 60).r, 30);
 }
 
+TEST_F(GlRendererTest, FogIsReckonedAtTheVerticesOnlyOfSmallTriangles) {
+  // Looking straight down from 60 units onto red ground 300 units wide, fogged from 10 to 110:
+  // the same picture whether the ground is two triangles whose corners lie past the fog's end
+  // (reckoned at each pixel) or 20,000 small ones (at their vertices).
+  for (const char* segments : {"[1, 1]", "[100, 100]"}) {
+    SCOPED_TRACE(segments);
+    Scene(std::string(R"({"name": "Camera", "transform": {"position": [0, 60, 0], "rotation": [90, 0, 0]},
+               "components": [{"type": "Camera", "clearFlags": "SolidColor"}]},
+             {"name": "Fog", "components": [{"type": "SceneRenderSettings", "settings": {"fog": true,
+               "fogColor": [0, 1, 0, 1], "fogStartDistance": 10, "fogEndDistance": 110}}]},
+             {"name": "Ground", "components": [{"type": "MeshFilter", "mesh": {"primitive": "plane", "size": [300, 300],
+               "segments": )") + segments + R"(}}, {"type": "MeshRenderer", "materials": [{"shader": "Unlit", "color": [1, 0, 0, 1]}]}]})");
+    Draw();
+    const auto fogged = [](double distance) {
+      const double fog = (distance - 10.0) / 100.0;
+      return Color32{static_cast<std::uint8_t>(std::lround(255 * (1 - fog))), static_cast<std::uint8_t>(std::lround(255 * fog)),
+                     0, 255};
+    };
+    EXPECT_TRUE(ColorNear(Pixel(80, 60), fogged(60.0), 4));
+    // 50 of the 60 rows above the middle: tan 30 degrees x 50 / 60 off the view's axis
+    const double slope = std::tan(glm::radians(30.0)) * 50.0 / 60.0;
+    EXPECT_TRUE(ColorNear(Pixel(80, 110), fogged(60.0 * std::sqrt(1.0 + slope * slope)), 4));
+  }
+}
+
 TEST_F(GlRendererTest, LinesThinnerThanAPixelStayOnePixelWideAndFade) {
   Scene(std::string(kOrthoCamera) + R"(, {"name": "Wire", "components": [{"type": "LineRenderer",
              "positions": [[-1, 0.01, 0], [1, 0.01, 0]], "startWidth": 0.005, "endWidth": 0.005}]})");

@@ -90,6 +90,12 @@ std::unique_ptr<GlMeshBuffers> Upload(const Mesh& source) {
   Gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->triangles.size() * sizeof(int)),
                  mesh->triangles.data(), GL_STATIC_DRAW);
   buffers->indexCount = static_cast<GLsizei>(mesh->triangles.size());
+  for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3)
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Vector3& a = mesh->vertices[static_cast<std::size_t>(mesh->triangles[t + k])];
+      const Vector3& b = mesh->vertices[static_cast<std::size_t>(mesh->triangles[t + (k + 1) % 3])];
+      buffers->longestEdge = std::max(buffers->longestEdge, glm::length(b - a));
+    }
   Gl::BindVertexArray(0);
   return buffers;
 }

@@ -28,6 +28,7 @@ struct GlMeshBuffers {
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
   bool vertexColors = false;  // the mesh has its own colours (else all are white)
+  float longestEdge = 0.0f;    // of its triangles, in the mesh's own units
 };
 
 struct GlTexture {

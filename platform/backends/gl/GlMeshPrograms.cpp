@@ -12,15 +12,17 @@ std::string Define(const char* name, int value) { return std::string("#define ")
 
 std::string MeshVariant::Defines() const {
   const bool shadowed = lit && shadows;
+  const bool pixelFog = fog && !vertexFog;
   return Define("LIT", lit) + Define("TEXTURED", textured) + Define("VERTEX_COLOR", vertexColor) +
          Define("OPAQUE", opaque) + Define("SHADOWS", shadowed) + Define("FOG", fog) +
-         Define("DIRECTIONAL_LIGHTS", lit ? directionalLights : 0) + Define("POINT_LIGHTS", lit ? pointLights : 0) +
-         Define("WORLD_POSITION", fog || shadowed || (lit && pointLights > 0));
+         Define("VERTEX_FOG", fog && vertexFog) + Define("DIRECTIONAL_LIGHTS", lit ? directionalLights : 0) +
+         Define("POINT_LIGHTS", lit ? pointLights : 0) + Define("WORLD_POSITION", pixelFog || shadowed || (lit && pointLights > 0));
 }
 
 int MeshVariant::Key() const {
   const int flags = (lit ? 1 : 0) | (textured ? 2 : 0) | (vertexColor ? 4 : 0) | (opaque ? 8 : 0) |
-                    (lit && shadows ? 16 : 0) | (fog ? 32 : 0);
+                    (lit && shadows ? 16 : 0) | (fog ? 32 : 0) |
+                    (fog && vertexFog ? 1 << 14 : 0);
   return flags | (lit ? directionalLights : 0) << 6 | (lit ? pointLights : 0) << 10;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The mesh program's variants, each compiled the first time a draw needs it and kept: one
 // per combination of lighting, light counts, texture, vertex colours, opacity, shadow
-// receiving and fog. Each variant remembers the drawing pass whose per-pass uniforms it holds
+// receiving, fog and where the fog is reckoned. Each variant remembers the drawing pass whose per-pass uniforms it holds
 // and the colour last set, so that those are only set again when they change.
 #include <memory>
 #include <string>
@@ -19,6 +19,7 @@ struct MeshVariant {
   bool opaque = true;
   bool shadows = false;  // lit ones only
   bool fog = false;
+  bool vertexFog = false;  // fogged ones only: the fog reckoned at the vertices
   int directionalLights = 0;  // lit ones only
   int pointLights = 0;        // lit ones only
   // The defines of the shader sources.

@@ -23,6 +23,10 @@ namespace {
 constexpr int kShadowUnit = 1;
 // Shadows fade out over the last part of the shadow distance.
 constexpr float kShadowFadeStart = 0.8f;
+// The fog is reckoned at the vertices of meshes whose triangles are at most this part of the
+// distance over which it thickens (so it is off by at most that much anywhere inside them),
+// at each pixel on larger ones.
+constexpr float kVertexFogEdge = 0.05f;
 
 std::shared_ptr<Material> MakeMaterial(ShaderKind kind) {
   auto material = std::make_shared<Material>();
@@ -104,9 +108,10 @@ bool GlSceneRenderer::Initialise(std::string& error) {
   }
   Gl::GenVertexArrays(1, &emptyVertexArray);
   Gl::GenSamplers(1, &repeatSampler);
-  // One mipmap level per pixel: blending two costs a software rasteriser a second filtered
-  // fetch on every pixel of the ground for a change too small to see.
-  Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  // Minified, the nearest texel of the nearest mipmap level: filtering costs a software
+  // rasteriser more than the rest of the ground's shading, for a change too small to see
+  // (magnified textures are still filtered).
+  Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
   Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
   Gl::SamplerParameteri(repeatSampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -163,6 +168,8 @@ void GlSceneRenderer::CollectLights() {
 void GlSceneRenderer::CollectMeshes(const Camera& camera, bool shadows, bool fog) {
   const Vector3 forward = camera.transform().Forward();
   const Bounds shadowed = shadows ? GlShadowMap::ViewSlice(camera, QualitySettings::ShadowDistance()) : Bounds();
+  const RenderSettingsData& settings = RenderSettings::Current();
+  const float vertexFogEdge = kVertexFogEdge * (settings.fogEndDistance - settings.fogStartDistance);
   opaque.clear();
   blended.clear();
   casters.clear();
@@ -173,6 +180,9 @@ void GlSceneRenderer::CollectMeshes(const Camera& camera, bool shadows, bool fog
     if (!buffers) continue;
     const Bounds bounds = renderer->GetBounds();
     const Matrix4x4 model = renderer->transform().LocalToWorldMatrix();
+    const float largestScale =
+        std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    const bool vertexFog = fog && buffers->longestEdge * largestScale <= vertexFogEdge;
     const auto& slots = renderer->SharedMaterials();
     if (shadows && renderer->CastShadows() &&
         (slots.empty() || std::any_of(slots.begin(), slots.end(), [](const auto& slot) {
@@ -192,6 +202,7 @@ void GlSceneRenderer::CollectMeshes(const Camera& camera, bool shadows, bool fog
       // Shadow lookups cost every pixel: only receivers that reach into the shadowed part of the view.
       variant.shadows = variant.lit && shadows && renderer->ReceiveShadows() && shadowed.Intersects(bounds);
       variant.fog = fog;
+      variant.vertexFog = vertexFog;
       variant.directionalLights = lightData.directional;
       variant.pointLights = lightData.point;
       auto& list = isOpaque ? opaque : blended;

@@ -11,7 +11,20 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 #if LIT
 uniform mat3 uNormalMatrix;
+uniform vec3 uAmbient;
+out vec3 vLight;
+#if POINT_LIGHTS > 0
 out vec3 vNormal;
+#endif
+#endif
+#if DIRECTIONAL_LIGHTS > 0
+uniform vec3 uDirectionalVector[DIRECTIONAL_LIGHTS];
+uniform vec3 uDirectionalColor[DIRECTIONAL_LIGHTS];
+#endif
+#if SHADOWS
+uniform mat4 uShadowMatrix;
+out vec3 vShadow;
+out vec3 vSunlight;
 #endif
 #if TEXTURED
 out vec2 vUv;
@@ -22,14 +35,36 @@ out vec4 vColor;
 #if WORLD_POSITION
 out vec3 vWorld;
 #endif
-#if SHADOWS
-uniform mat4 uShadowMatrix;
-out vec3 vShadow;
+#if VERTEX_FOG
+uniform vec3 uEye;
+uniform vec2 uFogRange;
+out float vFog;
 #endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
 #if LIT
-  vNormal = uNormalMatrix * aNormal;
+  // Directional light changes little across a triangle: it is summed at the vertices.
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec3 light = uAmbient;
+#if SHADOWS
+  vSunlight = vec3(0.0);
+#endif
+#if DIRECTIONAL_LIGHTS > 0
+  for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
+    vec3 lit = uDirectionalColor[i] * max(dot(n, uDirectionalVector[i]), 0.0);
+#if SHADOWS
+    if (i == 0) {
+      vSunlight = lit;
+      continue;
+    }
+#endif
+    light += lit;
+  }
+#endif
+  vLight = light;
+#if POINT_LIGHTS > 0
+  vNormal = n;
+#endif
 #endif
 #if TEXTURED
   vUv = aUv;
@@ -42,6 +77,9 @@ void main() {
 #endif
 #if SHADOWS
   vShadow = (uShadowMatrix * world).xyz;
+#endif
+#if VERTEX_FOG
+  vFog = clamp((length(world.xyz - uEye) - uFogRange.x) * uFogRange.y, 0.0, 1.0);
 #endif
   gl_Position = uViewProjection * world;
 }
@@ -61,14 +99,10 @@ in vec3 vWorld;
 uniform vec3 uEye;
 #endif
 #if LIT
-in vec3 vNormal;
-uniform vec3 uAmbient;
-#endif
-#if DIRECTIONAL_LIGHTS > 0
-uniform vec3 uDirectionalVector[DIRECTIONAL_LIGHTS];
-uniform vec3 uDirectionalColor[DIRECTIONAL_LIGHTS];
+in vec3 vLight;
 #endif
 #if POINT_LIGHTS > 0
+in vec3 vNormal;
 uniform vec3 uPointPosition[POINT_LIGHTS];
 uniform vec3 uPointColor[POINT_LIGHTS];
 uniform float uPointRange[POINT_LIGHTS];
@@ -77,6 +111,7 @@ uniform float uPointRange[POINT_LIGHTS];
 uniform highp sampler2DShadow uShadowMap;
 uniform vec2 uShadowFade;
 in vec3 vShadow;
+in vec3 vSunlight;
 // How much of the main light reaches the point: one comparison filtered over the four
 // nearest texels (a software rasteriser pays for every further tap on every pixel).
 float Sunlit(float distance) {
@@ -87,7 +122,11 @@ float Sunlit(float distance) {
 #endif
 #if FOG
 uniform vec3 uFogColor;
+#if VERTEX_FOG
+in float vFog;
+#else
 uniform vec2 uFogRange;
+#endif
 #endif
 out vec4 fragColor;
 void main() {
@@ -102,18 +141,12 @@ void main() {
   float distance = length(vWorld - uEye);
 #endif
 #if LIT
-  vec3 n = normalize(vNormal);
-  vec3 light = uAmbient;
-#if DIRECTIONAL_LIGHTS > 0
-  for (int i = 0; i < DIRECTIONAL_LIGHTS; ++i) {
-    float shade = max(dot(n, uDirectionalVector[i]), 0.0);
+  vec3 light = vLight;
 #if SHADOWS
-    if (i == 0 && shade > 0.0) shade *= Sunlit(distance);
-#endif
-    light += uDirectionalColor[i] * shade;
-  }
+  if (dot(vSunlight, vSunlight) > 0.0) light += vSunlight * Sunlit(distance);
 #endif
 #if POINT_LIGHTS > 0
+  vec3 n = normalize(vNormal);
   for (int i = 0; i < POINT_LIGHTS; ++i) {
     vec3 towards = uPointPosition[i] - vWorld;
     float away = length(towards);
@@ -127,7 +160,9 @@ void main() {
   color.a = 1.0;
 #endif
   color = clamp(color, 0.0, 1.0);
-#if FOG
+#if VERTEX_FOG
+  color.rgb = mix(color.rgb, uFogColor, vFog);
+#elif FOG
   color.rgb = mix(color.rgb, uFogColor, clamp((distance - uFogRange.x) * uFogRange.y, 0.0, 1.0));
 #endif
   fragColor = color;

@@ -7,12 +7,13 @@ constexpr int kMaxLights = 8;
 
 // Meshes: attributes aPosition, aNormal, aUv, aColor. Colour = uColor x texture (TEXTURED) x
 // vertex colour (VERTEX_COLOR); LIT ones add the ambient colour and DIRECTIONAL_LIGHTS lights
-// along uDirectionalVector (towards the light) and POINT_LIGHTS lights fading to nothing at
-// their range. SHADOWS: the first directional light is dimmed where the shadow map (texture
-// space through uShadowMatrix) holds something nearer, fading out between uShadowFade's
-// distance x and 1 / y past it. OPAQUE: alpha 1. FOG: mixed into uFogColor between
-// uFogRange's distance x and 1 / y past it. WORLD_POSITION must be set with point lights,
-// shadows or fog. Every define is 0 or 1 (light counts 0 to kMaxLights).
+// along uDirectionalVector (towards the light), both summed at the vertices, and POINT_LIGHTS
+// lights fading to nothing at their range, at each pixel. SHADOWS: the first directional
+// light is dimmed where the shadow map (texture space through uShadowMatrix) holds something
+// nearer, fading out between uShadowFade's distance x and 1 / y past it. OPAQUE: alpha 1.
+// FOG: mixed into uFogColor between uFogRange's distance x and 1 / y past it, reckoned at the
+// vertices with VERTEX_FOG. WORLD_POSITION must be set with point lights, shadows or fog at
+// each pixel. Every define is 0 or 1 (light counts 0 to kMaxLights).
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 

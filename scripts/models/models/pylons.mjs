@@ -1,7 +1,8 @@
 // The 400 kV (suspension and tension) and 110 kV lattice pylons and the 22 kV concrete pole. The line runs along the
 // pylon's z axis, cross-arms along x. Link points ("Link_L1", "Link_Zem_1", ...) are where the
 // conductors attach; each phase hangs on its own insulator node ("Izolator_L1"), which a joint
-// can turn. "LOD1" holds the lower level of detail, "Collider" the box for taps.
+// can turn. "LOD1" holds the lower level of detail (the lattice with fewer panels, no
+// insulators), "LOD2" the lowest (solid legs and arms), "Collider" the box for taps.
 import { MeshData, Model } from '../lib/model.mjs';
 import { crossArm, insulatorString, latticeBody, pinInsulators } from './lattice.mjs';
 
@@ -12,29 +13,38 @@ function addInsulators(model, parent, phases, string, length) {
   }
 }
 
-function lowDetail(model, steel, { height, base, top, arms }) {
+// The lower levels of detail: "LOD1" the body's lattice of lattice(true), "LOD2" four legs as
+// thin slabs meeting at the top and the arms as flat bars.
+function lowerDetail(model, steel, lattice, { height, base, top, arms }) {
+  model.node('LOD1', { mesh: lattice(true) });
   const mesh = new MeshData();
-  // four legs as thin slabs meeting at the top, and the arms as flat bars
   for (const [sx, sz] of [[-1, -1], [1, -1], [1, 1], [-1, 1]])
     mesh.beam(steel, [sx * base, 0, sz * base], [sx * top, height, sz * top], 0.5);
   for (const [y, reach] of arms) mesh.box(steel, [0, y + 0.5, 0], [reach * 2, 1, 1.2]);
-  model.node('LOD1', { mesh });
+  model.node('LOD2', { mesh });
 }
+
+// Of a lattice's panels or an arm's bays, those of the lower level (coarse): about half.
+const fewer = (count, coarse) => (coarse ? Math.ceil(count / 2) : count);
 
 const phases400 = [['L1', -7, 34], ['R1', 7, 34], ['L2', -6.2, 26], ['L3', -12, 26], ['R2', 6.2, 26], ['R3', 12, 26]];
 
 // The body of the 400 kV pylons: two cross-arms, the earth wire's peak on top.
 function tower400(model, steel, { strong }) {
-  const body = new MeshData();
   const leg = strong ? 0.5 : 0.4;
-  latticeBody(body, steel, { y0: 0, y1: 26, w0: strong ? 5.2 : 4.2, w1: 1.3, panels: 6, leg, brace: 0.16 });
-  latticeBody(body, steel, { y0: 26, y1: 36, w0: 1.3, w1: 0.9, panels: 2, leg: 0.32, brace: 0.14 });
-  latticeBody(body, steel, { y0: 36, y1: 42, w0: 0.9, w1: 0.15, panels: 1, leg: 0.26, brace: 0.12 });
-  crossArm(body, steel, { y: 26, w: 1.3, reach: 12.5, depth: 2.6, chord: 0.3, brace: 0.14 });
-  crossArm(body, steel, { y: 34, w: 0.95, reach: 7.5, depth: 2, chord: 0.28, brace: 0.13, bays: 3 });
-  const tower = model.node('Telo', { mesh: body });
+  const lattice = (coarse) => {
+    const body = new MeshData();
+    const panels = (n) => fewer(n, coarse);
+    latticeBody(body, steel, { y0: 0, y1: 26, w0: strong ? 5.2 : 4.2, w1: 1.3, panels: panels(6), leg, brace: 0.16 });
+    latticeBody(body, steel, { y0: 26, y1: 36, w0: 1.3, w1: 0.9, panels: panels(2), leg: 0.32, brace: 0.14 });
+    latticeBody(body, steel, { y0: 36, y1: 42, w0: 0.9, w1: 0.15, panels: 1, leg: 0.26, brace: 0.12 });
+    crossArm(body, steel, { y: 26, w: 1.3, reach: 12.5, depth: 2.6, chord: 0.3, brace: 0.14, bays: panels(4) });
+    crossArm(body, steel, { y: 34, w: 0.95, reach: 7.5, depth: 2, chord: 0.28, brace: 0.13, bays: panels(3) });
+    return body;
+  };
+  const tower = model.node('Telo', { mesh: lattice(false) });
   model.node('Link_Zem_1', { parent: tower, position: [0, 42, 0] });
-  lowDetail(model, steel, { height: 42, base: strong ? 5.2 : 4.2, top: 0.6, arms: [[26, 12.5], [34, 7.5]] });
+  lowerDetail(model, steel, lattice, { height: 42, base: strong ? 5.2 : 4.2, top: 0.6, arms: [[26, 12.5], [34, 7.5]] });
   model.collider([0, 21, 0], [25, 42, 4]);
   return tower;
 }
@@ -78,20 +88,24 @@ export function pylon110() {
   const model = new Model('Stozar 110 kV');
   const steel = model.material('Ocel stozaru', '#a3abb0');
   const glass = model.material('Izolator sklo', '#5e8f83');
-  const body = new MeshData();
-  latticeBody(body, steel, { y0: 0, y1: 17, w0: 2.4, w1: 0.8, panels: 5, leg: 0.3, brace: 0.12 });
-  latticeBody(body, steel, { y0: 17, y1: 28, w0: 0.8, w1: 0.6, panels: 3, leg: 0.24, brace: 0.1 });
-  latticeBody(body, steel, { y0: 28, y1: 31, w0: 0.6, w1: 0.1, panels: 1, leg: 0.2, brace: 0.1 });
-  crossArm(body, steel, { y: 18, w: 0.78, reach: 4.2, depth: 1.2, chord: 0.2, brace: 0.1, bays: 2 });
-  crossArm(body, steel, { y: 22, w: 0.72, reach: 5.6, depth: 1.3, chord: 0.2, brace: 0.1, bays: 3 });
-  crossArm(body, steel, { y: 26, w: 0.65, reach: 4.2, depth: 1.2, chord: 0.2, brace: 0.1, bays: 2 });
-  const tower = model.node('Telo', { mesh: body });
+  const lattice = (coarse) => {
+    const body = new MeshData();
+    const panels = (n) => fewer(n, coarse);
+    latticeBody(body, steel, { y0: 0, y1: 17, w0: 2.4, w1: 0.8, panels: panels(5), leg: 0.3, brace: 0.12 });
+    latticeBody(body, steel, { y0: 17, y1: 28, w0: 0.8, w1: 0.6, panels: panels(3), leg: 0.24, brace: 0.1 });
+    latticeBody(body, steel, { y0: 28, y1: 31, w0: 0.6, w1: 0.1, panels: 1, leg: 0.2, brace: 0.1 });
+    crossArm(body, steel, { y: 18, w: 0.78, reach: 4.2, depth: 1.2, chord: 0.2, brace: 0.1, bays: panels(2) });
+    crossArm(body, steel, { y: 22, w: 0.72, reach: 5.6, depth: 1.3, chord: 0.2, brace: 0.1, bays: panels(3) });
+    crossArm(body, steel, { y: 26, w: 0.65, reach: 4.2, depth: 1.2, chord: 0.2, brace: 0.1, bays: panels(2) });
+    return body;
+  };
+  const tower = model.node('Telo', { mesh: lattice(false) });
   model.node('Link_Zem_1', { parent: tower, position: [0, 31, 0] });
   const string = insulatorString(glass, 1.8, 3, 0.17);
   addInsulators(model, tower, [
     ['L1', -4, 26], ['R1', 4, 26], ['L2', -5.4, 22], ['R2', 5.4, 22], ['L3', -4, 18], ['R3', 4, 18],
   ], string, 1.8);
-  lowDetail(model, steel, { height: 31, base: 2.4, top: 0.4, arms: [[18, 4.2], [22, 5.6], [26, 4.2]] });
+  lowerDetail(model, steel, lattice, { height: 31, base: 2.4, top: 0.4, arms: [[18, 4.2], [22, 5.6], [26, 4.2]] });
   model.collider([0, 15.5, 0], [12, 31, 4]);
   return model;
 }

@@ -69,16 +69,33 @@ export function steamTexture() {
   }, 4);
 }
 
+// The ground through the grid lines xs and zs as tiles below a node "Zeme", cut along the grid
+// lines at tileX and tileZ, so that the renderer leaves out those outside the view and gives
+// shadows only to those near the camera. Neighbouring tiles share their edges' vertices.
+function groundTiles(model, xs, zs, tileX = [-500, 0, 500], tileZ = [-220, 360, 620, 1110]) {
+  const ground = model.node('Zeme');
+  const cut = (lines, at) => {
+    const bounds = [0, ...at.map((v) => lines.indexOf(v)), lines.length - 1];
+    if (bounds.includes(-1)) throw new Error(`terrain tiles: a cut off the grid lines (${at})`);
+    return bounds.slice(1).map((end, i) => lines.slice(bounds[i], end + 1));
+  };
+  let n = 0;
+  for (const tileZs of cut(zs, tileZ))
+    for (const tileXs of cut(xs, tileX)) {
+      const mesh = new MeshData();
+      mesh.grid('Trava', tileXs, tileZs, heightAt, colorAt, 24);
+      model.node(`Zeme ${++n}`, { parent: ground, mesh });
+    }
+}
+
 export function terrain(textures) {
   const model = new Model('Teren');
   model.material('Trava', '#ffffff', { texture: textures.grass });
   model.material('Voda', '#4f86b5', { alpha: 0.9, texture: textures.water });
-  const ground = new MeshData();
   // coarse over the fields and hills, fine across the river's band
   const xs = steps(-1000, 1000, 48);
   const zs = [...steps(-800, 360, 10), ...steps(372, 588, 27).slice(1), ...steps(620, 1600, 14)];
-  ground.grid('Trava', xs, zs, heightAt, colorAt, 24);
-  model.node('Zeme', { mesh: ground });
+  groundTiles(model, xs, zs);
   const water = new MeshData();
   const p = water.part('Voda');
   const sections = 40;

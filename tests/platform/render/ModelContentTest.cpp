@@ -54,11 +54,11 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
     std::vector<const char*> parts;
   } expected[] = {
       {"Stozar 400 kV", 3000, {"Telo/Link_Zem_1", "Telo/Izolator_L1/Link_L1", "Telo/Izolator_L2/Link_L2", "Telo/Izolator_L3/Link_L3",
-                               "Telo/Izolator_R1/Link_R1", "Telo/Izolator_R2/Link_R2", "Telo/Izolator_R3/Link_R3", "LOD1", "Collider"}},
+                               "Telo/Izolator_R1/Link_R1", "Telo/Izolator_R2/Link_R2", "Telo/Izolator_R3/Link_R3", "LOD1", "LOD2", "Collider"}},
       {"Stozar 400 kV kotevni", 3000, {"Telo/Izolator_L1in/Link_L1in", "Telo/Izolator_L1out/Link_L1out", "Telo/Izolator_R3in/Link_R3in",
                                        "Telo/Link_bridge_L1a", "Telo/Link_bridge_L1b", "Telo/Link_bridge_L1c", "Telo/Link_Zem_1",
-                                       "LOD1", "Collider"}},
-      {"Stozar 110 kV", 3000, {"Telo/Link_Zem_1", "Telo/Izolator_L1/Link_L1", "Telo/Izolator_R3/Link_R3", "LOD1", "Collider"}},
+                                       "LOD1", "LOD2", "Collider"}},
+      {"Stozar 110 kV", 3000, {"Telo/Link_Zem_1", "Telo/Izolator_L1/Link_L1", "Telo/Izolator_R3/Link_R3", "LOD1", "LOD2", "Collider"}},
       {"Sloup 22 kV", 600, {"Izolator_1/Link_1", "Izolator_2/Link_2", "Izolator_3/Link_3", "LOD1", "Collider"}},
       {"Jaderna elektrarna", 5000, {"Chladici vez 1", "Chladici vez 2", "Reaktorovy blok 1", "Strojovna",
                                     "Rozvodna elektrarny/Portal/Link_L1", "LOD1", "Collider"}},
@@ -118,6 +118,28 @@ TEST_F(ModelContentTest, AFarTreeShowsItsLowerLevelAndANearOneItsFullDetail) {
   EXPECT_LT(far, full);
   EXPECT_GT(far, 0);
   EXPECT_EQ(ahead(30), full);
+}
+
+TEST_F(ModelContentTest, LatticePylonsThinOutInTwoStepsWithDistance) {
+  ASSERT_TRUE(world->LoadScene("Krajina"));
+  const Engine::Camera* camera = Engine::Camera::Main();
+  ASSERT_NE(camera, nullptr);
+  for (const char* name : {"Models/Stozar 400 kV", "Models/Stozar 400 kV kotevni", "Models/Stozar 110 kV"}) {
+    SCOPED_TRACE(name);
+    Engine::GameObject* pylon = Engine::Instantiate(Engine::Resources::LoadTemplate(name));
+    ASSERT_NE(pylon, nullptr);
+    const auto ahead = [&](float distance) {
+      pylon->transform().SetPosition(camera->transform().Position() + camera->transform().Forward() * distance);
+      Frames(1);
+      return DrawnTriangles(pylon->transform());
+    };
+    // about a quarter of the screen's height, 1 % of it and under 0.2 %
+    const int full = ahead(300), lower = ahead(7000), lowest = ahead(40000);
+    EXPECT_LT(lower, full);
+    EXPECT_LT(lowest, lower);
+    EXPECT_GT(lowest, 0);
+    EXPECT_EQ(ahead(300), full);
+  }
 }
 
 TEST_F(ModelContentTest, ClipsOfModelsAreAnimationResources) {
