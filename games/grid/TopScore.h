@@ -57,6 +57,13 @@ class TopScore : public Engine::Component, public IBackable {
   // A dialog left open goes with the screen: nothing is stored.
   void OnDisable() override;
   static void DeclareFields(Engine::FieldList& fields);
+
+ private:
+  struct Columns {
+    std::vector<Engine::Ref<Engine::Text>>*names = nullptr, *prizes = nullptr, *times = nullptr;
+  };
+  // The name, price and time columns of a level's table; none for another id.
+  Columns TableOf(const std::string& gamePlanId);
 };
 
 }  // namespace Game::Zivur
