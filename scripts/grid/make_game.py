@@ -25,6 +25,8 @@ def node(template, name, at, **extra):
     data = json.loads((TEMPLATES / (template + ".json")).read_text(encoding="utf-8"))
     data["name"] = name
     data["transform"]["position"] = [at[0], at[1], 0]
+    if "fields" in extra:  # this board's node differs from its template
+        next(c for c in data["components"] if c["type"] == "Node").update(extra["fields"])
     if "info" in extra:
         label, text, voltage = extra["info"]
         data["components"].append({"type": "InfoPanelData", "Label": label, "Text": text, "Voltage": voltage})
@@ -110,8 +112,12 @@ LEVELS = [
                   "potřebují 0,4 kV – postavte jim transformátor co nejblíž.", 1),
     ]),
     board("level3", (1200, 800), [
-        node("NodeSource110kV", "Zdroj", (-520, 320)),
-        node("NodeAccess110kV", "Ocelarna", (480, 300)),
+        # The steelworks is supplied only by two lines from the source that share no joint.
+        node("NodeSource110kV", "Zdroj", (-520, 320), fields={"IndependentBranchSplitter": True}),
+        node("NodeAccess110kV", "Ocelarna", (480, 300), fields={
+            "RequiresIndependentBranch": True,
+            "Description": "Ocelárna – odběratel 110 kV, který nesmí zůstat bez proudu. Elektřinu má, jen když k ní "
+                           "ze zdroje vedou dvě na sobě nezávislá vedení, každé jinou cestou přes jiné body."}),
         node("NodeAccess22kV", "Sklady", (420, -300)),
         node("NodeAccess22kV", "Nadrazi", (-300, -320)),
         node("NodeAccess04kV", "Sidliste", (60, -40)),
@@ -119,8 +125,9 @@ LEVELS = [
         obstacle("Rybnik", (-60, 160), (220, 160), "Water"),
         obstacle("Les", (200, -200), (160, 240), "Forest"),
         info_sign("Info", (-420, 0), "Průmyslová zóna",
-                  "Ocelárna odebírá přímo 110 kV. Vedení nesmí vést přes rybník ani les – obejděte je spojovacími "
-                  "body.", 2),
+                  "Ocelárna odebírá přímo 110 kV a výpadek si nemůže dovolit: potřebuje dvě nezávislá vedení ze "
+                  "zdroje, každé jinou cestou. Vedení nesmí vést přes rybník ani les – obejděte je spojovacími body.",
+                  2),
     ], min_distance=180),
 ]
 
@@ -200,22 +207,25 @@ def path(*parts):
 def menu_screen():
     levels = [("level1", "1. úroveň – Vesnice"), ("level2", "2. úroveň – Městečko"),
               ("level3", "3. úroveň – Průmyslová zóna")]
-    buttons = [button("Level%d" % (i + 1), rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -190 - 74 * i), (420, 60)), caption,
+    # The buttons in one block below the subtitle; the menu shrinks it on a narrow screen.
+    buttons = [button("Level%d" % (i + 1), rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -30 - 74 * i), (420, 60)), caption,
                       path("Menu"), "OpenLevel", plan) for i, (plan, caption) in enumerate(levels)]
-    buttons.append(button("HowToPlay", rect((0.5, 1), (0.5, 1), (0.5, 1), (-107, -420), (206, 56)), "Jak hrát",
+    buttons.append(button("HowToPlay", rect((0.5, 1), (0.5, 1), (0.5, 1), (-107, -260), (206, 56)), "Jak hrát",
                           path("Menu"), "HowToPlay", color="#5c6773"))
-    buttons.append(button("TopScore", rect((0.5, 1), (0.5, 1), (0.5, 1), (107, -420), (206, 56)), "Nejlepší výsledky",
+    buttons.append(button("TopScore", rect((0.5, 1), (0.5, 1), (0.5, 1), (107, -260), (206, 56)), "Nejlepší výsledky",
                           path("Menu"), "TopScore", color="#5c6773"))
     return ui("Menu", rect(), [image("#e9e2cf"), {"type": "ZivurMenu", "titleBG": path("Menu", "TitleBG"),
                                                    "title": path("Menu", "TitleBG", "Title"),
-                                                   "subTitle": path("Menu", "SubTitle")}], [
+                                                   "subTitle": path("Menu", "SubTitle"),
+                                                   "buttons": path("Menu", "Buttons")}], [
         ui("TitleBG", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 64)), [image(DARK)], [
             label("Title", rect((0, 0.5), (1, 0.5), (0, 0.5), (10, 0), (-10, 44)), "Stavíme rozvodnou síť", 28, "#ffffff",
                   4, 1),
         ]),
         label("SubTitle", rect((0, 1), (1, 1), (0.5, 0.5), (0, -110), (-40, 56)),
               "Přiveďte elektřinu ke všem odběratelům co nejlevněji.", 20, INK),
-    ] + buttons, active=False)
+        ui("Buttons", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -160), (420, 320)), [], buttons),
+    ], active=False)
 
 
 def top_bar():
@@ -352,7 +362,7 @@ def top_score():
         label("Time", rect((0.5, 1), (1, 1), (0.5, 1), (0, -92), (-20, 30)), "", 20, INK, 3, 1),
         label("Prompt", rect((0, 1), (1, 1), (0.5, 1), (0, -132), (-20, 30)), "Zadejte své jméno:", 18, INK),
         ui("Name", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -166), (360, 46)),
-           [image("#ffffff"), {"type": "InputField", "characterLimit": 24,
+           [image("#ffffff"), {"type": "InputField",  # TopScore sets the name's limit
                                "textComponent": path("TopScore", "Dialog", "Name", "Text"),
                                "placeholder": path("TopScore", "Dialog", "Name", "Placeholder")}],
            [label("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-16, 0)), "", 20, INK, 3),
