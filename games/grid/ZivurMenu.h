@@ -1,6 +1,7 @@
 #pragma once
 // The game's menu screen: the three levels, how to play and the best results. On a menu
-// narrower than 600 units the title moves to the left edge.
+// narrower than 600 units the title moves to the left edge; on one narrower than its buttons
+// (a phone upright) the block of buttons shrinks to fit.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -17,6 +18,7 @@ class ZivurMenu : public Engine::Component {
   ZivurMenu();
 
   Engine::Ref<Engine::RectTransform> titleBG, title, subTitle;
+  Engine::Ref<Engine::RectTransform> buttons;  // the block of buttons, kept within the width
 
   void OpenLevel(const std::string& gamePlanId);
   void HowToPlay();
