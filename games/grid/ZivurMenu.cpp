@@ -10,7 +10,6 @@ namespace Game::Zivur {
 namespace {
 
 constexpr float NarrowWidth = 600.0f;
-constexpr float ButtonsMargin = 16.0f;  // at least this much on either side of the buttons
 
 }  // namespace
 
@@ -29,7 +28,6 @@ void ZivurMenu::DeclareFields(Engine::FieldList& f) {
   f.Add("titleBG", &ZivurMenu::titleBG);
   f.Add("title", &ZivurMenu::title);
   f.Add("subTitle", &ZivurMenu::subTitle);
-  f.Add("buttons", &ZivurMenu::buttons);
 }
 
 void ZivurMenu::OpenLevel(const std::string& gamePlanId) { GameController::Instance().InitGame(gamePlanId); }
@@ -43,12 +41,7 @@ void ZivurMenu::Update() {
   Engine::RectTransform* titleRect = title.Get();
   const auto* menu = RectTransformOf(*this);
   if (!background || !titleRect || !menu) return;
-  const float width = menu->GetRect().Width();
-  const bool narrow = width < NarrowWidth;
-  if (Engine::RectTransform* block = buttons.Get()) {
-    const float needed = block->GetRect().Width() + 2 * ButtonsMargin;
-    block->SetLocalScale(Engine::Vector3(width < needed && needed > 0 ? width / needed : 1.0f));
-  }
+  const bool narrow = menu->GetRect().Width() < NarrowWidth;
   background->SetOffsetMin({narrow ? -300.0f : 0.0f, background->OffsetMin().y});
   titleRect->SetOffsetMin({narrow ? 310.0f : 10.0f, titleRect->OffsetMin().y});
   background->SetSizeDelta({background->SizeDelta().x, titleRect->GetRect().Height() + 20.0f});

@@ -1,7 +1,6 @@
 #pragma once
 // The game's menu screen: the three levels, how to play and the best results. On a menu
-// narrower than 600 units the title moves to the left edge; on one narrower than its buttons
-// (a phone upright) the block of buttons shrinks to fit.
+// narrower than 600 units the title moves to the left edge.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -18,7 +17,6 @@ class ZivurMenu : public Engine::Component {
   ZivurMenu();
 
   Engine::Ref<Engine::RectTransform> titleBG, title, subTitle;
-  Engine::Ref<Engine::RectTransform> buttons;  // the block of buttons, kept within the width
 
   void OpenLevel(const std::string& gamePlanId);
   void HowToPlay();

@@ -170,6 +170,11 @@ def ui(name, transform, components=(), children=(), active=True):
     return data
 
 
+def fit_width(width):
+    """Lays a rectangle out at least `width` units wide, shrinking it on a narrower screen."""
+    return {"type": "MinimumWidthScaler", "minWidth": width}
+
+
 def image(color, raycast=True):
     data = {"type": "Image", "color": color}
     if not raycast:
@@ -207,7 +212,7 @@ def path(*parts):
 def menu_screen():
     levels = [("level1", "1. úroveň – Vesnice"), ("level2", "2. úroveň – Městečko"),
               ("level3", "3. úroveň – Průmyslová zóna")]
-    # The buttons in one block below the subtitle; the menu shrinks it on a narrow screen.
+    # The buttons in one block below the subtitle, shrunk to fit a narrow screen.
     buttons = [button("Level%d" % (i + 1), rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -30 - 74 * i), (420, 60)), caption,
                       path("Menu"), "OpenLevel", plan) for i, (plan, caption) in enumerate(levels)]
     buttons.append(button("HowToPlay", rect((0.5, 1), (0.5, 1), (0.5, 1), (-107, -260), (206, 56)), "Jak hrát",
@@ -216,15 +221,18 @@ def menu_screen():
                           path("Menu"), "TopScore", color="#5c6773"))
     return ui("Menu", rect(), [image("#e9e2cf"), {"type": "ZivurMenu", "titleBG": path("Menu", "TitleBG"),
                                                    "title": path("Menu", "TitleBG", "Title"),
-                                                   "subTitle": path("Menu", "SubTitle"),
-                                                   "buttons": path("Menu", "Buttons")}], [
+                                                   "subTitle": path("Menu", "SubTitle")}], [
         ui("TitleBG", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 64)), [image(DARK)], [
-            label("Title", rect((0, 0.5), (1, 0.5), (0, 0.5), (10, 0), (-10, 44)), "Stavíme rozvodnou síť", 28, "#ffffff",
-                  4, 1),
+            # The text keeps clear of the game screen's back button (64 units at the left) on
+            # both sides, so it stays centred, and shrinks where it would not fit.
+            ui("Title", rect((0, 0.5), (1, 0.5), (0, 0.5), (10, 0), (-10, 44)), [], [
+                ui("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-128, 0)),
+                   [text("Stavíme rozvodnou síť", 28, "#ffffff", 4, 1), fit_width(430)]),
+            ]),
         ]),
         label("SubTitle", rect((0, 1), (1, 1), (0.5, 0.5), (0, -110), (-40, 56)),
               "Přiveďte elektřinu ke všem odběratelům co nejlevněji.", 20, INK),
-        ui("Buttons", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -160), (420, 320)), [], buttons),
+        ui("Buttons", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -160), (420, 320)), [fit_width(420 + 32)], buttons),
     ], active=False)
 
 
@@ -234,15 +242,20 @@ def top_bar():
             label("Caption", rect((0, 0.5), (1, 1), (0.5, 0.5), (0, 0), (0, 0)), caption, 15, "#c9d1db"),
             label(value_name, rect((0, 0), (1, 0.5), (0.5, 0.5), (0, 2), (0, 0)), value, 22, "#ffffff", 4, 1),
         ])
+    # What the bar holds needs about 740 units beside the game screen's back button (64 units at
+    # the left): a narrower bar shows it shrunk.
     return ui("TopBar", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, TOP_BAR)), [image(DARK)], [
-        field("Price", 70, 170, "Cena sítě (kredity)", "Value", "0"),
-        field("Consumers", 245, 120, "Zásobeno", "Value", "0/0"),
-        field("Clock", 370, 90, "Čas", "Value", "0:00"),
-        button("HowToPlay", rect((1, 0.5), (1, 0.5), (1, 0.5), (-196, 0), (130, 44)), "Jak hrát", path("GUI"),
-               "HowToPlayBtnHandler", color="#5c6773", size=18),
-        ui("Finish", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (176, 44)),
-           [image("#3aa655"), {"type": "Button", "onClick": [{"target": path("GUI"), "message": "FinishGameBtnHandler"}]}],
-           [label("Text", rect(), "Dokončit", 20, "#ffffff", 4, 1)], active=False),
+        ui("Content", rect((0, 0), (1, 1), (1, 0.5), (0, 0), (-64, 0)), [fit_width(740)], [
+            field("Price", 6, 170, "Cena sítě (kredity)", "Value", "0"),
+            field("Consumers", 181, 120, "Zásobeno", "Value", "0/0"),
+            field("Clock", 306, 90, "Čas", "Value", "0:00"),
+            button("HowToPlay", rect((1, 0.5), (1, 0.5), (1, 0.5), (-196, 0), (130, 44)), "Jak hrát", path("GUI"),
+                   "HowToPlayBtnHandler", color="#5c6773", size=18),
+            ui("Finish", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (176, 44)),
+               [image("#3aa655"),
+                {"type": "Button", "onClick": [{"target": path("GUI"), "message": "FinishGameBtnHandler"}]}],
+               [label("Text", rect(), "Dokončit", 20, "#ffffff", 4, 1)], active=False),
+        ]),
     ])
 
 
@@ -329,9 +342,10 @@ def gui():
         "dragModeMove": path("GUI", "DragMode", "Move"), "voltage": path("GUI", "Voltage"),
         "voltage04kV": path("GUI", "Voltage", "V04"), "voltage22kV": path("GUI", "Voltage", "V22"),
         "voltage110kV": path("GUI", "Voltage", "V110"),
-        "ConnectedAccessPoints": path("GUI", "TopBar", "Consumers", "Value"),
-        "TotalPrice": path("GUI", "TopBar", "Price", "Value"), "Time": path("GUI", "TopBar", "Clock", "Value"),
-        "FinishGameBtn": path("GUI", "TopBar", "Finish"), "nodeMenu": path("GUI", "NodePanel"),
+        "ConnectedAccessPoints": path("GUI", "TopBar", "Content", "Consumers", "Value"),
+        "TotalPrice": path("GUI", "TopBar", "Content", "Price", "Value"),
+        "Time": path("GUI", "TopBar", "Content", "Clock", "Value"),
+        "FinishGameBtn": path("GUI", "TopBar", "Content", "Finish"), "nodeMenu": path("GUI", "NodePanel"),
         "lineMenu": path("GUI", "LinePanel"), "infoPanel": path("GUI", "InfoPanel")},
         {"type": "ResizeListener", "referenceTransform": path("GUI")}, {"type": "GamePlanResizeHandler"}],
         toggles() + [top_bar()] + panels(), active=False)
@@ -354,7 +368,7 @@ def top_score():
         tables.append(ui("Level%d" % (level + 1), rect((level / 3, 0), ((level + 1) / 3, 1), (0.5, 0.5), (0, 0), (-16, 0)),
                          [image("#ffffff")], [label("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -4), (0, 36)),
                                                     titles[level], 21, INK, 4, 1)] + rows))
-    dialog = ui("Dialog", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (440, 300)), [image(PANEL)], [
+    dialog = ui("Dialog", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (440, 300)), [image(PANEL), fit_width(440 + 32)], [
         label("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -14), (-20, 36)), "Úroveň dokončena!", 26, INK, 4, 1),
         label("PriceCaption", rect((0, 1), (0.5, 1), (0.5, 1), (0, -60), (-20, 30)), "Cena sítě (kredity):", 18, INK, 5),
         label("Price", rect((0.5, 1), (1, 1), (0.5, 1), (0, -60), (-20, 30)), "", 20, INK, 3, 1),

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The grid game from the application's start (--scene GameZivur): level 1 solved by a script
-# of pointer, key and text events, the result logged, a Czech name typed into the best results,
-# shown in the table and kept in TopScoreData.json; a second run reads it back, and a corrupt
-# file is kept aside.
+# of pointer, key and text events at the best price the level search found, the result logged,
+# a Czech name typed into the best results, shown in the table and kept in TopScoreData.json;
+# a second run reads it back, and a corrupt file is kept aside.
 set -u
 proud=$1
 content=$2
@@ -15,9 +15,9 @@ nbsp=$(printf '\xc2\xa0')
 "$proud" --headless --scene GameZivur --seconds 14 --script "$here/grid_level1.script" --content "$content" \
   --data-dir "$data" 2>"$data/run.log" || fail "exit $?"
 expect "$data/run.log" "Game started: GameZivur"
-expect "$data/run.log" "Level finished: level1; price 6${nbsp}946; time 0:08"
+expect "$data/run.log" "Level finished: level1; price 6${nbsp}738; time 0:08"
 expect "$data/run.log" "Best result entered: level1; place 1; Příliš žluťoučký kůň"
-expect "$data/TopScoreData.json" '{"level1":[{"Name":"Příliš žluťoučký kůň","ScorePrize":6945.83'
+expect "$data/TopScoreData.json" '{"level1":[{"Name":"Příliš žluťoučký kůň","ScorePrize":6737.5'
 expect "$data/TopScoreData.json" '"level2":[],"level3":[]}'
 
 # Again: the second result (same price, same time) is kept after the first.
