@@ -12,6 +12,7 @@
 #include "platform/engine/Platform.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "stagetools/utils/NumberFormat.h"
 
@@ -62,6 +63,7 @@ void TopScore::DeclareFields(Engine::FieldList& f) {
   f.Add("names3", &TopScore::names3);
   f.Add("prizes3", &TopScore::prizes3);
   f.Add("times3", &TopScore::times3);
+  f.Add("tables", &TopScore::tables);
 }
 
 void TopScore::Awake() {
@@ -77,6 +79,23 @@ void TopScore::OnDisable() {
 void TopScore::OnEnable() {
   LoadData();
   UpdateRecordTable();
+}
+
+void TopScore::Update() {
+  const Engine::RectTransform* area = tables.Get();
+  if (!area) return;
+  const bool narrow = area->GetRect().Width() < NarrowTablesWidth;
+  const auto& slots = area->Children();
+  const float count = static_cast<float>(slots.size());
+  constexpr float Gap = 16;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    auto* slot = dynamic_cast<Engine::RectTransform*>(slots[i]);
+    if (!slot) continue;
+    const float from = static_cast<float>(i) / count, to = static_cast<float>(i + 1) / count;
+    slot->SetAnchorMin(narrow ? Engine::Vector2(0, 1 - to) : Engine::Vector2(from, 0));
+    slot->SetAnchorMax(narrow ? Engine::Vector2(1, 1 - from) : Engine::Vector2(to, 1));
+    slot->SetSizeDelta(narrow ? Engine::Vector2(0, -Gap) : Engine::Vector2(-Gap, 0));
+  }
 }
 
 std::string TopScore::FilePath() { return (std::filesystem::path(Engine::Application::PersistentDataPath()) / FILE_NAME).string(); }

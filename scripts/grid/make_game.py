@@ -170,9 +170,9 @@ def ui(name, transform, components=(), children=(), active=True):
     return data
 
 
-def fit_width(width):
-    """Lays a rectangle out at least `width` units wide, shrinking it on a narrower screen."""
-    return {"type": "MinimumWidthScaler", "minWidth": width}
+def fit_size(width, height=0):
+    """Lays a rectangle out at least `width` x `height` units, shrinking it where there is less room."""
+    return {"type": "MinimumSizeScaler", "minWidth": width, "minHeight": height}
 
 
 def image(color, raycast=True):
@@ -227,12 +227,12 @@ def menu_screen():
             # both sides, so it stays centred, and shrinks where it would not fit.
             ui("Title", rect((0, 0.5), (1, 0.5), (0, 0.5), (10, 0), (-10, 44)), [], [
                 ui("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-128, 0)),
-                   [text("Stavíme rozvodnou síť", 28, "#ffffff", 4, 1), fit_width(430)]),
+                   [text("Stavíme rozvodnou síť", 28, "#ffffff", 4, 1), fit_size(430)]),
             ]),
         ]),
         label("SubTitle", rect((0, 1), (1, 1), (0.5, 0.5), (0, -110), (-40, 56)),
               "Přiveďte elektřinu ke všem odběratelům co nejlevněji.", 20, INK),
-        ui("Buttons", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -160), (420, 320)), [fit_width(420 + 32)], buttons),
+        ui("Buttons", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -160), (420, 320)), [fit_size(420 + 32)], buttons),
     ], active=False)
 
 
@@ -245,7 +245,7 @@ def top_bar():
     # What the bar holds needs about 740 units beside the game screen's back button (64 units at
     # the left): a narrower bar shows it shrunk.
     return ui("TopBar", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, TOP_BAR)), [image(DARK)], [
-        ui("Content", rect((0, 0), (1, 1), (1, 0.5), (0, 0), (-64, 0)), [fit_width(740)], [
+        ui("Content", rect((0, 0), (1, 1), (1, 0.5), (0, 0), (-64, 0)), [fit_size(740)], [
             field("Price", 6, 170, "Cena sítě (kredity)", "Value", "0"),
             field("Consumers", 181, 120, "Zásobeno", "Value", "0/0"),
             field("Clock", 306, 90, "Čas", "Value", "0:00"),
@@ -364,11 +364,15 @@ def top_score():
             for kind, x, w, align in (("names", 0, 0.5, 3), ("prizes", 0.5, 0.3, 5), ("times", 0.8, 0.2, 5)):
                 name = "%s%d" % (kind.capitalize(), row + 1)
                 rows.append(label(name, rect((x, 1), (x + w, 1), (0.5, 1), (0, y), (-8, 32)), "", 18, INK, align))
-                columns["%s%d" % (kind, level + 1)].append(path("TopScore", "Tables", "Level%d" % (level + 1), name))
+                columns["%s%d" % (kind, level + 1)].append(
+                    path("TopScore", "Tables", "Level%d" % (level + 1), "Table", name))
+        # TopScore places the three slots side by side, or one below another on a narrow screen;
+        # a table shrinks where its slot is lower than its title and five rows.
         tables.append(ui("Level%d" % (level + 1), rect((level / 3, 0), ((level + 1) / 3, 1), (0.5, 0.5), (0, 0), (-16, 0)),
-                         [image("#ffffff")], [label("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -4), (0, 36)),
-                                                    titles[level], 21, INK, 4, 1)] + rows))
-    dialog = ui("Dialog", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (440, 300)), [image(PANEL), fit_width(440 + 32)], [
+                         [], [ui("Table", rect(), [image("#ffffff"), fit_size(0, 44 + 5 * 34 + 4)], [
+                             label("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -4), (0, 36)), titles[level], 21, INK, 4, 1)
+                         ] + rows)]))
+    dialog = ui("Dialog", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (440, 300)), [image(PANEL), fit_size(440 + 32)], [
         label("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -14), (-20, 36)), "Úroveň dokončena!", 26, INK, 4, 1),
         label("PriceCaption", rect((0, 1), (0.5, 1), (0.5, 1), (0, -60), (-20, 30)), "Cena sítě (kredity):", 18, INK, 5),
         label("Price", rect((0.5, 1), (1, 1), (0.5, 1), (0, -60), (-20, 30)), "", 20, INK, 3, 1),
@@ -385,7 +389,7 @@ def top_score():
                "NewRecordOkHandler"),
     ])
     component = {"type": "TopScore", "newHighScoreDialog": path("TopScore", "Dialog"),
-                 "newRecordName": path("TopScore", "Dialog", "Name"),
+                 "tables": path("TopScore", "Tables"), "newRecordName": path("TopScore", "Dialog", "Name"),
                  "newRecordPrice": path("TopScore", "Dialog", "Price"), "newRecordTime": path("TopScore", "Dialog", "Time")}
     component.update(columns)
     return ui("TopScore", rect(), [image("#e9e2cf"), component], [

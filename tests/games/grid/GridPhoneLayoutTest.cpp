@@ -16,6 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/math/Rect.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -96,8 +97,21 @@ TEST_F(GridPhoneLayoutTest, TheGamesScreensFitAnUprightPhone) {
 
   controller.OpenTopScore("level1", 6738, 80000000);
   Seconds(0.5f);
-  ASSERT_TRUE(controller.topScore->newHighScoreDialog->ActiveSelf());
-  ExpectOnScreen(*controller.topScore->newHighScoreDialog);
+  auto& topScore = *controller.topScore;
+  ASSERT_TRUE(topScore.newHighScoreDialog->ActiveSelf());
+  ExpectOnScreen(*topScore.newHighScoreDialog);
+  topScore.newRecordName->SetText("Příliš žluťoučký kůň");
+  topScore.NewRecordOkHandler();
+  Seconds(0.2f);
+  // The tables stand one below another, each wide enough for a long name on one line.
+  ExpectOnScreen(topScore.gameObject());
+  std::vector<Engine::Rect> tables;
+  for (const char* name : {"Level1/Table", "Level2/Table", "Level3/Table"})
+    tables.push_back(OnScreen(*topScore.tables->Find(name)));
+  for (std::size_t i = 0; i + 1 < tables.size(); ++i) EXPECT_GT(tables[i].YMin(), tables[i + 1].YMax() - 1);
+  const Engine::Text& name = *topScore.names1[0];
+  EXPECT_EQ(name.GetText(), "Příliš žluťoučký kůň");
+  EXPECT_LE(name.PreferredWidth(), Engine::RectTransformOf(name)->GetRect().Width());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stagetools/ui/layout/MinimumWidthScaler.h"
+#include "stagetools/ui/layout/MinimumSizeScaler.h"
 #include "support/UIFixture.h"
 
 using namespace Engine;
@@ -8,17 +8,17 @@ using namespace StageTools::UI;
 
 namespace {
 
-class MinimumWidthScalerTest : public UITests::UITest {};
+class MinimumSizeScalerTest : public UITests::UITest {};
 
 // A block of fixed width shrinks to its parent's width; a stretched strip (inset 64 at the
 // left) is laid out at the minimum width and still covers the same part of the parent.
-TEST_F(MinimumWidthScalerTest, ANarrowParentShrinksTheRectangleAndAWideOneLeavesItAsAuthored) {
+TEST_F(MinimumSizeScalerTest, ANarrowParentShrinksTheRectangleAndAWideOneLeavesItAsAuthored) {
   RectTransform* canvas = MakeCanvas();
   RectTransform* parent = MakeRect("Parent", canvas, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {300, 100});
   RectTransform* block = MakeRect("Block", parent, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, 0}, {200, 50});
-  block->gameObject().AddComponent<MinimumWidthScaler>()->minWidth = 400;
+  block->gameObject().AddComponent<MinimumSizeScaler>()->minWidth = 400;
   RectTransform* strip = MakeRect("Strip", parent, {0, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {-64, 0});
-  strip->gameObject().AddComponent<MinimumWidthScaler>()->minWidth = 472;
+  strip->gameObject().AddComponent<MinimumSizeScaler>()->minWidth = 472;
   Frames(2);
   EXPECT_FLOAT_EQ(block->LocalScale().x, 300.0f / 400);
   EXPECT_FLOAT_EQ(block->LocalScale().y, 300.0f / 400);
@@ -36,6 +36,28 @@ TEST_F(MinimumWidthScalerTest, ANarrowParentShrinksTheRectangleAndAWideOneLeaves
   EXPECT_FLOAT_EQ(strip->LocalScale().x, 1);
   EXPECT_FLOAT_EQ(strip->SizeDelta().x, -64);
   EXPECT_FLOAT_EQ(strip->GetRect().Width(), 936);
+}
+
+// With both minimums the tighter axis decides; a stretched axis keeps covering its room.
+TEST_F(MinimumSizeScalerTest, TheTighterAxisDecidesTheScale) {
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* parent = MakeRect("Parent", canvas, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 180});
+  RectTransform* table = MakeStretched("Table", parent);
+  auto* scaler = table->gameObject().AddComponent<MinimumSizeScaler>();
+  scaler->minWidth = 200;
+  scaler->minHeight = 240;
+  Frames(2);
+  EXPECT_FLOAT_EQ(table->LocalScale().x, 180.0f / 240);
+  EXPECT_FLOAT_EQ(table->GetRect().Height(), 240);
+  EXPECT_FLOAT_EQ(table->GetRect().Width(), 400 / (180.0f / 240));
+  Vector3 corners[4];
+  table->GetWorldCorners(corners);
+  EXPECT_NEAR(corners[2].x - corners[0].x, 400, 0.01f);
+  EXPECT_NEAR(corners[2].y - corners[0].y, 180, 0.01f);
+  scaler->minHeight = 0;  // no minimum on that axis: room enough
+  Frames(2);
+  EXPECT_FLOAT_EQ(table->LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(table->GetRect().Height(), 180);
 }
 
 }  // namespace
