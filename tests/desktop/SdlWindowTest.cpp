@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "DesktopFixture.h"
@@ -81,6 +82,21 @@ class SdlWindowTest : public TestSupport::DesktopTest {
     e.tfinger.y = y;
     e.tfinger.pressure = 1;
     Push(e);
+  }
+
+  // An event system and a canvas with an image from the window's bottom left corner to
+  // `anchorMax` (a fraction of the window).
+  static GameObject* ImageOnCanvas(const std::string& name, Vector2 anchorMax) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    auto* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* object = GameObject::CreateWith<RectTransform>(name, &canvas->transform());
+    auto* rect = static_cast<RectTransform*>(&object->transform());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta({0, 0});
+    object->AddComponent<Image>();
+    return object;
   }
 
   RunnerOptions options;
@@ -167,15 +183,7 @@ TEST_F(SdlWindowTest, FingersBecomeTouchesWithSmallIdsAndPhases) {
 }
 
 TEST_F(SdlWindowTest, AClickReachesTheButtonUnderIt) {
-  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-  auto* canvas = GameObject::CreateWith<RectTransform>("Canvas");
-  canvas->AddComponent<Canvas>();
-  auto* object = GameObject::CreateWith<RectTransform>("Button", &canvas->transform());
-  auto* rect = static_cast<RectTransform*>(&object->transform());
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0.5f, 1});
-  rect->SetSizeDelta({0, 0});
-  object->AddComponent<Image>();
+  GameObject* object = ImageOnCanvas("Button", {0.5f, 1});
   int clicks = 0;
   object->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
   ASSERT_TRUE(Frame());
@@ -196,15 +204,7 @@ TEST_F(SdlWindowTest, AClickReachesTheButtonUnderIt) {
 // SDL's text input runs only while a field has the focus: composed characters arrive whole
 // (SDL_TEXTINPUT), Backspace takes one character however many bytes it has.
 TEST_F(SdlWindowTest, TypedTextReachesTheFocusedFieldWholeCharactersAtATime) {
-  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-  auto* canvas = GameObject::CreateWith<RectTransform>("Canvas");
-  canvas->AddComponent<Canvas>();
-  auto* object = GameObject::CreateWith<RectTransform>("Name", &canvas->transform());
-  auto* rect = static_cast<RectTransform*>(&object->transform());
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({1, 1});
-  rect->SetSizeDelta({0, 0});
-  object->AddComponent<Image>();
+  GameObject* object = ImageOnCanvas("Name", {1, 1});
   auto* field = object->AddComponent<InputField>();
   const auto type = [&](const char* utf8) {
     SDL_Event e{};
