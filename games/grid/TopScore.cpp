@@ -147,7 +147,8 @@ void TopScore::NewRecordOkHandler() {
     // Cut here too: a name the file could not hold would make the whole file unreadable.
     newRecord.Name = Zivur::TopScoreData::LimitName(newRecordName ? newRecordName->GetText() : std::string());
     // The sort is stable: the new record goes after the ones equal to it.
-    place = static_cast<std::size_t>(std::count_if(list.begin(), list.end(), [&](const auto& r) { return Comparison(r, newRecord) <= 0; }));
+    place = static_cast<std::size_t>(
+        std::count_if(list.begin(), list.end(), [&](const auto& r) { return Comparison(r, newRecord) <= 0; }));
     list.push_back(newRecord);
     std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return Comparison(x, y) < 0; });
     if (list.size() > static_cast<std::size_t>(RECORDS)) list.resize(RECORDS);

@@ -67,8 +67,8 @@ std::string TypedText(const std::string& line, std::string& reason) {
   std::string typed = line.substr(begin, end + 1 - begin);
   if (typed.size() > InputScript::kMaxTextBytes)
     return (reason = "text longer than " + std::to_string(InputScript::kMaxTextBytes) + " bytes"), "";
-  if (EncodeUtf8(DecodeUtf8(typed)) != typed || DecodeUtf8(typed).find(U'\uFFFD') != std::u32string::npos)
-    return (reason = "text is not valid UTF-8"), "";
+  // A bad sequence decodes to U+FFFD, which encodes differently; so does an overlong form.
+  if (EncodeUtf8(DecodeUtf8(typed)) != typed) return (reason = "text is not valid UTF-8"), "";
   return typed;
 }
 
