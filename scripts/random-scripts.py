@@ -5,10 +5,10 @@ undefined-behaviour sanitizers, and reports every sanitizer report.
     scripts/random-scripts.py [--count 200] [--seed 1] [--jobs 4] [--build-dir build-asan]
 
 Each run picks a platform kind (all of them in turn), a screen and density that suit it, and
-a few seconds of random pointer, touch, key, wheel, acceleration and keyboard events; about
-one script in ten also holds a bad line, which must stop the run with exit code 2 and one
-error line. The sanitizer build is configured and built first when the build folder has no
-runner (4 compile jobs). Scripts and logs of failed runs are kept in BUILD_DIR/random-scripts/.
+a few seconds of random pointer, touch, key, typed text, wheel, acceleration and keyboard
+events; about one script in ten also holds a bad line, which must stop the run with exit code 2
+and one error line. The sanitizer build is configured and built first when the build folder has
+no runner (4 compile jobs). Scripts and logs of failed runs are kept in BUILD_DIR/random-scripts/.
 Exit code 0 when every run was clean.
 """
 import argparse
@@ -39,6 +39,7 @@ KEYS = ["Escape", "Return", "Space", "Backspace", "Tab", "Delete", "Left", "Righ
         "S", "A", "Z", "0", "9"]
 BAD_LINES = ["pointer down 10 10 3", "touch begin -1 5 5", "touch move 32 5 5", "pointer move nan 0",
              "scroll inf", "accel 0 1e300 0", "keyboard 2", "key Nope", "jump 1 2", "pointer up 1"]
+TYPED = "aZ0 .-ěščřžýáíéúůťďňĚŠČŘŽ€\u00a0\u0301😀"  # what "text" events type: Czech, a combining mark, an emoji
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer")
 
 
@@ -54,8 +55,8 @@ def make_script(rng, width, height, scale, touch, seconds, bad):
         # Half of the positions fall on the left and top edges, where the menus and buttons are.
         x = rng.uniform(0, width * (0.25 if rng.random() < 0.5 else 1.0))
         y = rng.uniform(height * (0.75 if rng.random() < 0.5 else 0.0), height)
-        kind = rng.choices(["menu", "tap", "drag", "touch", "key", "scroll", "accel", "keyboard", "hold"],
-                           [12, 25, 10, 20, 6, 8, 5, 3, 5])[0]
+        kind = rng.choices(["menu", "tap", "drag", "touch", "key", "text", "scroll", "accel", "keyboard", "hold"],
+                           [12, 25, 10, 20, 6, 3, 8, 5, 3, 5])[0]
         if kind == "menu":
             x = 24 * scale
             y = height - (64 + 24 + 50 * rng.randint(0, 5)) * scale
@@ -90,6 +91,9 @@ def make_script(rng, width, height, scale, touch, seconds, bad):
             # Escape quits with an empty history: rarer, and not in the first seconds.
             key = rng.choice(KEYS[1:]) if t < 2 or rng.random() < 0.7 else "Escape"
             events.append((t, f"key {key}" if rng.random() < 0.8 else f"keydown {key}"))
+        elif kind == "text":
+            typed = "".join(rng.choice(TYPED) for _ in range(rng.randint(1, 40))).strip()
+            events.append((t, "text " + (typed or "a")))
         elif kind == "scroll":
             events.append((t, f"scroll {rng.choice([-3, -1, -0.5, 0.5, 1, 2])}"))
         elif kind == "accel":

@@ -12,6 +12,7 @@
 #include "platform/engine/Platform.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "stagetools/utils/NumberFormat.h"
 
@@ -62,9 +63,11 @@ void TopScore::DeclareFields(Engine::FieldList& f) {
   f.Add("names3", &TopScore::names3);
   f.Add("prizes3", &TopScore::prizes3);
   f.Add("times3", &TopScore::times3);
+  f.Add("tables", &TopScore::tables);
 }
 
 void TopScore::Awake() {
+  if (newRecordName) newRecordName->SetCharacterLimit(static_cast<int>(Zivur::TopScoreData::MaxNameCharacters));
   if (newHighScoreDialog) newHighScoreDialog->SetActive(false);
 }
 
@@ -76,6 +79,23 @@ void TopScore::OnDisable() {
 void TopScore::OnEnable() {
   LoadData();
   UpdateRecordTable();
+}
+
+void TopScore::Update() {
+  const Engine::RectTransform* area = tables.Get();
+  if (!area) return;
+  const bool narrow = area->GetRect().Width() < NarrowTablesWidth;
+  const auto& slots = area->Children();
+  const float count = static_cast<float>(slots.size());
+  constexpr float Gap = 16;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    auto* slot = dynamic_cast<Engine::RectTransform*>(slots[i]);
+    if (!slot) continue;
+    const float from = static_cast<float>(i) / count, to = static_cast<float>(i + 1) / count;
+    slot->SetAnchorMin(narrow ? Engine::Vector2(0, 1 - to) : Engine::Vector2(from, 0));
+    slot->SetAnchorMax(narrow ? Engine::Vector2(1, 1 - from) : Engine::Vector2(to, 1));
+    slot->SetSizeDelta(narrow ? Engine::Vector2(0, -Gap) : Engine::Vector2(-Gap, 0));
+  }
 }
 
 std::string TopScore::FilePath() { return (std::filesystem::path(Engine::Application::PersistentDataPath()) / FILE_NAME).string(); }
@@ -120,19 +140,29 @@ void TopScore::OpenNewRecordDialog(const std::string& id, float priceScore, std:
 }
 
 void TopScore::NewRecordOkHandler() {
-  if (std::vector<TopScoreDataRecord>* found = TopScoreData.GetTopScore(gamePlanId)) {
+  const std::string id = gamePlanId;
+  std::size_t place = RECORDS;
+  if (std::vector<TopScoreDataRecord>* found = TopScoreData.GetTopScore(id)) {
     std::vector<TopScoreDataRecord> list = *found;
-    newRecord.Name = newRecordName ? newRecordName->GetText() : std::string();
-    if (newRecord.Name.size() > Zivur::TopScoreData::MaxNameBytes) newRecord.Name.resize(Zivur::TopScoreData::MaxNameBytes);
+    // Cut here too: a name the file could not hold would make the whole file unreadable.
+    newRecord.Name = Zivur::TopScoreData::LimitName(newRecordName ? newRecordName->GetText() : std::string());
+    // The sort is stable: the new record goes after the ones equal to it.
+    place = static_cast<std::size_t>(
+        std::count_if(list.begin(), list.end(), [&](const auto& r) { return Comparison(r, newRecord) <= 0; }));
     list.push_back(newRecord);
     std::stable_sort(list.begin(), list.end(), [](const auto& x, const auto& y) { return Comparison(x, y) < 0; });
     if (list.size() > static_cast<std::size_t>(RECORDS)) list.resize(RECORDS);
-    TopScoreData.SetTopScore(gamePlanId, std::move(list));
+    TopScoreData.SetTopScore(id, std::move(list));
     SaveData();
   }
   gamePlanId.clear();
   UpdateRecordTable();
   if (newHighScoreDialog) newHighScoreDialog->SetActive(false);
+  // What the table now shows in the new record's row.
+  const Columns table = TableOf(id);
+  if (table.names && place < table.names->size() && (*table.names)[place])
+    Engine::Log::Info("Best result entered: " + id + "; place " + std::to_string(place + 1) + "; " +
+                      (*table.names)[place]->GetText());
 }
 
 int TopScore::Comparison(const TopScoreDataRecord& x, const TopScoreDataRecord& y) {
@@ -146,14 +176,18 @@ void TopScore::ResetRecordTable() {
     for (std::size_t row = 0; row < static_cast<std::size_t>(RECORDS); ++row) SetRow(*column, row, "");
 }
 
+TopScore::Columns TopScore::TableOf(const std::string& id) {
+  if (id == "level1") return {&names1, &prizes1, &times1};
+  if (id == "level2") return {&names2, &prizes2, &times2};
+  if (id == "level3") return {&names3, &prizes3, &times3};
+  return {};
+}
+
 void TopScore::UpdateRecordTable() {
   ResetRecordTable();
-  struct Table {
-    const char* id;
-    std::vector<Engine::Ref<Engine::Text>>*names, *prizes, *times;
-  } tables[] = {{"level1", &names1, &prizes1, &times1}, {"level2", &names2, &prizes2, &times2}, {"level3", &names3, &prizes3, &times3}};
-  for (const Table& table : tables) {
-    const auto* list = TopScoreData.GetTopScore(table.id);
+  for (const char* id : {"level1", "level2", "level3"}) {
+    const Columns table = TableOf(id);
+    const auto* list = TopScoreData.GetTopScore(id);
     for (std::size_t row = 0; list && row < list->size() && row < static_cast<std::size_t>(RECORDS); ++row) {
       const TopScoreDataRecord& record = (*list)[row];
       SetRow(*table.names, row, record.Name);

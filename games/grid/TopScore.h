@@ -2,7 +2,7 @@
 // The best-results screen: the tables of the three levels, read from "TopScoreData.json" in
 // the persistent data folder whenever the screen becomes active, and the dialog in which a
 // player who finished a level types a name. Results are sorted by price, then time; each
-// level keeps the five best.
+// level keeps the five best. The tables stand one below another on a narrow screen.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,7 @@
 namespace Engine {
 class GameObject;
 class InputField;
+class RectTransform;
 class Text;
 }  // namespace Engine
 
@@ -31,6 +32,10 @@ class TopScore : public Engine::Component, public IBackable {
   Engine::Ref<Engine::InputField> newRecordName;
   Engine::Ref<Engine::Text> newRecordPrice, newRecordTime;
   std::vector<Engine::Ref<Engine::Text>> names1, prizes1, times1, names2, prizes2, times2, names3, prizes3, times3;
+  // The area of the three tables: its children stand side by side, or one below another
+  // where it is narrower than NarrowTablesWidth (a phone held upright).
+  Engine::Ref<Engine::RectTransform> tables;
+  static constexpr float NarrowTablesWidth = 720;
   std::string gamePlanId;  // level of the pending record
   TopScoreDataRecord newRecord;
 
@@ -54,9 +59,17 @@ class TopScore : public Engine::Component, public IBackable {
 
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
   // A dialog left open goes with the screen: nothing is stored.
   void OnDisable() override;
   static void DeclareFields(Engine::FieldList& fields);
+
+ private:
+  struct Columns {
+    std::vector<Engine::Ref<Engine::Text>>*names = nullptr, *prizes = nullptr, *times = nullptr;
+  };
+  // The name, price and time columns of a level's table; none for another id.
+  Columns TableOf(const std::string& gamePlanId);
 };
 
 }  // namespace Game::Zivur

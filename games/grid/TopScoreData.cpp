@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/ui/TextLayout.h"
+
 namespace Game::Zivur {
 namespace {
 
@@ -18,7 +20,8 @@ bool ReadRecord(const Json& value, TopScoreDataRecord& record, std::string& erro
   if (prize == value.end() || !prize->is_number()) return (error = "ScorePrize is not a number"), false;
   if (ticks == value.end() || !ticks->is_number_integer()) return (error = "ScoreTimeTicks is not an integer"), false;
   record.Name = name->get<std::string>();
-  if (record.Name.size() > TopScoreData::MaxNameBytes) return (error = "a name is too long"), false;
+  if (Engine::DecodeUtf8(record.Name).size() > TopScoreData::MaxNameCharacters)
+    return (error = "a name is too long"), false;
   record.ScorePrize = prize->get<float>();
   if (!std::isfinite(record.ScorePrize)) return (error = "ScorePrize is out of range"), false;
   if (ticks->is_number_unsigned() && ticks->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
@@ -45,6 +48,13 @@ std::vector<TopScoreDataRecord>* TopScoreData::GetTopScore(const std::string& ga
 
 void TopScoreData::SetTopScore(const std::string& gamePlanId, std::vector<TopScoreDataRecord> records) {
   if (auto* list = GetTopScore(gamePlanId)) *list = std::move(records);
+}
+
+std::string TopScoreData::LimitName(const std::string& name) {
+  std::u32string characters = Engine::DecodeUtf8(name);
+  if (characters.size() <= MaxNameCharacters) return name;
+  characters.resize(MaxNameCharacters);
+  return Engine::EncodeUtf8(characters);
 }
 
 std::string TopScoreData::ToJson() const {

@@ -22,7 +22,8 @@ struct TopScoreDataRecord {
 class TopScoreData {
  public:
   static constexpr std::size_t MaxRecords = 5;  // per level, in a file the game wrote
-  static constexpr std::size_t MaxNameBytes = 200;
+  // Characters (not bytes) of a name: what the name dialog takes and the table column shows.
+  static constexpr std::size_t MaxNameCharacters = 24;
 
   TopScoreData();
 
@@ -32,9 +33,12 @@ class TopScoreData {
   std::vector<TopScoreDataRecord>* GetTopScore(const std::string& gamePlanId);
   void SetTopScore(const std::string& gamePlanId, std::vector<TopScoreDataRecord> records);
 
+  // The name cut to MaxNameCharacters whole characters.
+  static std::string LimitName(const std::string& name);
+
   std::string ToJson() const;
   // None with the reason when the text is not such an object: bad JSON, a member of the
-  // wrong type, more records than a level keeps, a name longer than MaxNameBytes, a price
+  // wrong type, more records than a level keeps, a name longer than MaxNameCharacters, a price
   // that is not finite or a negative time. A missing level member gives an empty list.
   static std::optional<TopScoreData> FromJson(const std::string& text, std::string& error);
 };

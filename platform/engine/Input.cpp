@@ -80,6 +80,7 @@ void InputDevice::BeginFrame(float deltaTime) {
     }
   }
   releaseRequested = std::exchange(releaseNextFrame, {});
+  state.inputString = std::exchange(pendingText, {});
 
   // Touches: ended ones leave the list, the others become stationary unless they moved.
   std::vector<Touch> touches;
@@ -157,6 +158,7 @@ float Input::GetAxis(std::string_view name) { return name == "Mouse ScrollWheel"
 bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(key) > 0; }
 bool Input::GetKey(KeyCode key) { return S().keysHeld.count(key) > 0; }
 bool Input::GetKeyUp(KeyCode key) { return S().keysUp.count(key) > 0; }
+const std::string& Input::InputString() { return S().inputString; }
 Vector3 Input::Acceleration() { return S().acceleration; }
 bool Input::KeyboardVisible() { return S().keyboardVisible; }
 

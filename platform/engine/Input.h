@@ -3,6 +3,7 @@
 // start of each frame they become the state that Input reports for the whole frame.
 #include <array>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct InputState {
   Vector2 mousePosition{0, 0};
   Vector2 scrollDelta{0, 0};         // wheel notches this frame, positive up
   std::set<KeyCode> keysDown, keysHeld, keysUp;
+  std::string inputString;            // text typed this frame, UTF-8
   Vector3 acceleration{0, 0, 0};
   bool keyboardVisible = false;
 };
@@ -53,6 +55,9 @@ class InputDevice {
   void KeyDown(KeyCode key);
   void KeyUp(KeyCode key);
   void KeyPress(KeyCode key);  // down this frame, up the next
+  // Typed text as the platform composed it (a dead key and a letter, an input method's
+  // choice): whole UTF-8 characters, without the keys that produced them.
+  void Text(const std::string& utf8) { pendingText += utf8; }
   void TouchBegin(int fingerId, Vector2 position);
   void TouchMove(int fingerId, Vector2 position);
   void TouchEnd(int fingerId, Vector2 position, bool canceled = false);
@@ -66,6 +71,10 @@ class InputDevice {
   // 0 turns it off.
   void SetShakeStandIn(float density) { shakeDensity = density; }
   void SetKeyboardVisible(bool visible) { keyboardVisible = visible; }
+  // A text field has the focus: backends deliver typed text (and start their input method)
+  // only meanwhile.
+  void SetTextInputActive(bool active) { textInputActive = active; }
+  bool TextInputActive() const { return textInputActive; }
   // On touch devices the primary mouse button and the pointer follow the first touch.
   void SetTouchEmulatesMouse(bool value) { touchEmulatesMouse = value; }
   bool TouchEmulatesMouse() const { return touchEmulatesMouse; }
@@ -84,6 +93,7 @@ class InputDevice {
   Vector2 pendingMouse{0, 0};
   float pendingScroll = 0;
   std::vector<std::pair<KeyCode, bool>> pendingKeys;
+  std::string pendingText;
   std::set<KeyCode> releaseNextFrame, releaseRequested;
   std::vector<PendingTouch> pendingTouches;
   Vector3 acceleration{0, 0, 0};
@@ -91,6 +101,7 @@ class InputDevice {
   float shakeDensity = 0;
   PointerShake shake;
   bool keyboardVisible = false;
+  bool textInputActive = false;
   bool touchEmulatesMouse = false;
 };
 
@@ -109,6 +120,8 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+  // The text typed this frame (UTF-8), empty when none.
+  static const std::string& InputString();
   static Vector3 Acceleration();
   static bool KeyboardVisible();
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/services/Microphone.h"
+#include "platform/ui/TextLayout.h"
 
 namespace Engine {
 namespace {
@@ -54,6 +55,21 @@ const EventSpec* FindSpec(const std::vector<std::string>& w) {
   for (const auto& spec : Events())
     if (w[0] == spec.kind && (!spec.action || (w.size() > 1 && w[1] == spec.action))) return &spec;
   return nullptr;
+}
+
+// The rest of a "text" line: everything after the word, outer blanks trimmed; empty when the
+// characters are not valid UTF-8 (or there are none).
+std::string TypedText(const std::string& line, std::string& reason) {
+  const std::size_t word = line.find("text");
+  std::size_t begin = line.find_first_not_of(" \t", word + 4);
+  const std::size_t end = line.find_last_not_of(" \t\r");
+  if (begin == std::string::npos || end < begin) return (reason = "text needs the characters to type"), "";
+  std::string typed = line.substr(begin, end + 1 - begin);
+  if (typed.size() > InputScript::kMaxTextBytes)
+    return (reason = "text longer than " + std::to_string(InputScript::kMaxTextBytes) + " bytes"), "";
+  // A bad sequence decodes to U+FFFD, which encodes differently; so does an overlong form.
+  if (EncodeUtf8(DecodeUtf8(typed)) != typed) return (reason = "text is not valid UTF-8"), "";
+  return typed;
 }
 
 bool WholeNumberIn(double value, int low, int high) {
@@ -109,6 +125,14 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     if (!ToNumber(w[0], e.time) || !std::isfinite(e.time) || e.time < 0 || e.time > kMaxTime)
       return fail("expected a time in seconds (0 to " + std::to_string(static_cast<int>(kMaxTime)) + ")");
     w.erase(w.begin());
+    if (w.size() > 0 && w[0] == "text") {
+      std::string reason;
+      e.kind = Kind::Text;
+      e.text = TypedText(line, reason);
+      if (e.text.empty()) return fail(reason);
+      events.push_back(std::move(e));
+      continue;
+    }
     const EventSpec* spec = w.empty() ? nullptr : FindSpec(w);
     const std::size_t first = spec && spec->action ? 2 : 1;
     const std::size_t given = w.size() - std::min(first, w.size());
@@ -148,6 +172,7 @@ bool InputScript::FeedUntil(double time, InputDevice& input) {
       case Kind::Key: input.KeyPress(e.key); break;
       case Kind::KeyDown: input.KeyDown(e.key); break;
       case Kind::KeyUp: input.KeyUp(e.key); break;
+      case Kind::Text: input.Text(e.text); break;
       case Kind::Scroll: input.Scroll(v[0]); break;
       case Kind::Accel: input.SetAcceleration({v[0], v[1], v[2]}); break;
       case Kind::Keyboard: input.SetKeyboardVisible(v[0] != 0); break;

@@ -14,6 +14,8 @@ class InputScript {
   static constexpr int kMaxFingerId = 31;
   static constexpr double kMaxTime = 86400.0;
   static constexpr double kMaxValue = 1e6;
+  // The most bytes a text event may type.
+  static constexpr std::size_t kMaxTextBytes = 4096;
 
   // False with "line N: reason" on the first bad line.
   bool Parse(const std::string& text, std::string& error);
@@ -25,7 +27,7 @@ class InputScript {
 
   enum class Kind {
     PointerDown, PointerUp, PointerMove, TouchBegin, TouchMove, TouchEnd, TouchCancel,
-    Key, KeyDown, KeyUp, Scroll, Accel, Keyboard, Mic, Quit,
+    Key, KeyDown, KeyUp, Text, Scroll, Accel, Keyboard, Mic, Quit,
   };
 
  private:
@@ -34,6 +36,7 @@ class InputScript {
     Kind kind = Kind::Quit;
     std::vector<float> values;  // the event's numbers in the order written
     KeyCode key = KeyCode::None;
+    std::string text;  // a Text event's characters
   };
   std::vector<Event> events;
   std::size_t next = 0;

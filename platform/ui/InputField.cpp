@@ -58,13 +58,17 @@ void InputField::Show() {
 void InputField::ActivateInputField() {
   if (focused || !IsActiveAndEnabled() || !IsInteractable()) return;
   focused = true;
-  if (Application::IsMobilePlatform()) gameObject().world().input().SetKeyboardVisible(true);
+  InputDevice& input = gameObject().world().input();
+  input.SetTextInputActive(true);
+  if (Application::IsMobilePlatform()) input.SetKeyboardVisible(true);
 }
 
 void InputField::DeactivateInputField() {
   if (!focused) return;
   focused = false;
-  if (Application::IsMobilePlatform()) gameObject().world().input().SetKeyboardVisible(false);
+  InputDevice& input = gameObject().world().input();
+  input.SetTextInputActive(false);
+  if (Application::IsMobilePlatform()) input.SetKeyboardVisible(false);
   onEndEdit.Invoke(text);
 }
 
@@ -90,28 +94,17 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
   if (!focused) return;
-  const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
   std::u32string characters = DecodeUtf8(text);
-  bool changed = false;
-  for (int k = static_cast<int>(KeyCode::A); k <= static_cast<int>(KeyCode::Z); ++k)
-    if (Input::GetKeyDown(static_cast<KeyCode>(k))) {
-      characters.push_back(static_cast<char32_t>((shift ? U'A' : U'a') + (k - static_cast<int>(KeyCode::A))));
-      changed = true;
-    }
-  for (int k = static_cast<int>(KeyCode::Alpha0); k <= static_cast<int>(KeyCode::Alpha9); ++k)
-    if (Input::GetKeyDown(static_cast<KeyCode>(k))) {
-      characters.push_back(static_cast<char32_t>(U'0' + (k - static_cast<int>(KeyCode::Alpha0))));
-      changed = true;
-    }
-  if (Input::GetKeyDown(KeyCode::Space)) {
-    characters.push_back(U' ');
-    changed = true;
-  }
+  const std::size_t before = characters.size();
+  bool erased = false;
+  // Control characters (a platform may pass a Tab or a line break as text) are not kept.
+  for (char32_t c : DecodeUtf8(Input::InputString()))
+    if (c >= U' ' && c != U'\x7F' && !(c >= U'\x80' && c < U'\xA0')) characters.push_back(c);
   if (Input::GetKeyDown(KeyCode::Backspace) && !characters.empty()) {
     characters.pop_back();
-    changed = true;
+    erased = true;
   }
-  if (changed) SetText(EncodeUtf8(characters));
+  if (erased || characters.size() != before) SetText(EncodeUtf8(characters));
   if (Input::GetKeyDown(KeyCode::Return)) {
     DeactivateInputField();
     EventSystem* system = EventSystem::Current();

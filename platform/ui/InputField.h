@@ -1,8 +1,9 @@
 #pragma once
 // A single-line text entry. Selecting it (a press, or SetSelectedGameObject) focuses it; on
-// touch platforms focusing shows the on-screen keyboard and losing focus hides it. While
-// focused it takes the keys pressed this frame: letters (upper case with Shift), digits,
-// Space, Backspace (removes the last character), Return (ends editing). Ending the edit -
+// touch platforms focusing shows the on-screen keyboard and losing focus hides it; on every
+// platform the focus asks the backend for typed text. While focused it appends the text typed
+// this frame (Input::InputString, any script; control characters dropped) and takes the keys
+// Backspace (removes the last whole character) and Return (ends editing). Ending the edit -
 // Return or deselection - raises onEndEdit with the text. Every change of the text raises
 // onValueChanged. The text element shows the text; the placeholder is active while it is
 // empty.

@@ -25,6 +25,8 @@ def node(template, name, at, **extra):
     data = json.loads((TEMPLATES / (template + ".json")).read_text(encoding="utf-8"))
     data["name"] = name
     data["transform"]["position"] = [at[0], at[1], 0]
+    if "fields" in extra:  # this board's node differs from its template
+        next(c for c in data["components"] if c["type"] == "Node").update(extra["fields"])
     if "info" in extra:
         label, text, voltage = extra["info"]
         data["components"].append({"type": "InfoPanelData", "Label": label, "Text": text, "Voltage": voltage})
@@ -110,8 +112,12 @@ LEVELS = [
                   "potřebují 0,4 kV – postavte jim transformátor co nejblíž.", 1),
     ]),
     board("level3", (1200, 800), [
-        node("NodeSource110kV", "Zdroj", (-520, 320)),
-        node("NodeAccess110kV", "Ocelarna", (480, 300)),
+        # The steelworks is supplied only by two lines from the source that share no joint.
+        node("NodeSource110kV", "Zdroj", (-520, 320), fields={"IndependentBranchSplitter": True}),
+        node("NodeAccess110kV", "Ocelarna", (480, 300), fields={
+            "RequiresIndependentBranch": True,
+            "Description": "Ocelárna – odběratel 110 kV, který nesmí zůstat bez proudu. Elektřinu má, jen když k ní "
+                           "ze zdroje vedou dvě na sobě nezávislá vedení, každé jinou cestou přes jiné body."}),
         node("NodeAccess22kV", "Sklady", (420, -300)),
         node("NodeAccess22kV", "Nadrazi", (-300, -320)),
         node("NodeAccess04kV", "Sidliste", (60, -40)),
@@ -119,8 +125,9 @@ LEVELS = [
         obstacle("Rybnik", (-60, 160), (220, 160), "Water"),
         obstacle("Les", (200, -200), (160, 240), "Forest"),
         info_sign("Info", (-420, 0), "Průmyslová zóna",
-                  "Ocelárna odebírá přímo 110 kV. Vedení nesmí vést přes rybník ani les – obejděte je spojovacími "
-                  "body.", 2),
+                  "Ocelárna odebírá přímo 110 kV a výpadek si nemůže dovolit: potřebuje dvě nezávislá vedení ze "
+                  "zdroje, každé jinou cestou. Vedení nesmí vést přes rybník ani les – obejděte je spojovacími body.",
+                  2),
     ], min_distance=180),
 ]
 
@@ -163,6 +170,11 @@ def ui(name, transform, components=(), children=(), active=True):
     return data
 
 
+def fit_size(width, height=0):
+    """Lays a rectangle out at least `width` x `height` units, shrinking it where there is less room."""
+    return {"type": "MinimumSizeScaler", "minWidth": width, "minHeight": height}
+
+
 def image(color, raycast=True):
     data = {"type": "Image", "color": color}
     if not raycast:
@@ -200,22 +212,28 @@ def path(*parts):
 def menu_screen():
     levels = [("level1", "1. úroveň – Vesnice"), ("level2", "2. úroveň – Městečko"),
               ("level3", "3. úroveň – Průmyslová zóna")]
-    buttons = [button("Level%d" % (i + 1), rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -190 - 74 * i), (420, 60)), caption,
+    # The buttons in one block below the subtitle, shrunk to fit a narrow screen.
+    buttons = [button("Level%d" % (i + 1), rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -30 - 74 * i), (420, 60)), caption,
                       path("Menu"), "OpenLevel", plan) for i, (plan, caption) in enumerate(levels)]
-    buttons.append(button("HowToPlay", rect((0.5, 1), (0.5, 1), (0.5, 1), (-107, -420), (206, 56)), "Jak hrát",
+    buttons.append(button("HowToPlay", rect((0.5, 1), (0.5, 1), (0.5, 1), (-107, -260), (206, 56)), "Jak hrát",
                           path("Menu"), "HowToPlay", color="#5c6773"))
-    buttons.append(button("TopScore", rect((0.5, 1), (0.5, 1), (0.5, 1), (107, -420), (206, 56)), "Nejlepší výsledky",
+    buttons.append(button("TopScore", rect((0.5, 1), (0.5, 1), (0.5, 1), (107, -260), (206, 56)), "Nejlepší výsledky",
                           path("Menu"), "TopScore", color="#5c6773"))
     return ui("Menu", rect(), [image("#e9e2cf"), {"type": "ZivurMenu", "titleBG": path("Menu", "TitleBG"),
                                                    "title": path("Menu", "TitleBG", "Title"),
                                                    "subTitle": path("Menu", "SubTitle")}], [
         ui("TitleBG", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 64)), [image(DARK)], [
-            label("Title", rect((0, 0.5), (1, 0.5), (0, 0.5), (10, 0), (-10, 44)), "Stavíme rozvodnou síť", 28, "#ffffff",
-                  4, 1),
+            # The text keeps clear of the game screen's back button (64 units at the left) on
+            # both sides, so it stays centred, and shrinks where it would not fit.
+            ui("Title", rect((0, 0.5), (1, 0.5), (0, 0.5), (10, 0), (-10, 44)), [], [
+                ui("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-128, 0)),
+                   [text("Stavíme rozvodnou síť", 28, "#ffffff", 4, 1), fit_size(430)]),
+            ]),
         ]),
         label("SubTitle", rect((0, 1), (1, 1), (0.5, 0.5), (0, -110), (-40, 56)),
               "Přiveďte elektřinu ke všem odběratelům co nejlevněji.", 20, INK),
-    ] + buttons, active=False)
+        ui("Buttons", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -160), (420, 320)), [fit_size(420 + 32)], buttons),
+    ], active=False)
 
 
 def top_bar():
@@ -224,15 +242,20 @@ def top_bar():
             label("Caption", rect((0, 0.5), (1, 1), (0.5, 0.5), (0, 0), (0, 0)), caption, 15, "#c9d1db"),
             label(value_name, rect((0, 0), (1, 0.5), (0.5, 0.5), (0, 2), (0, 0)), value, 22, "#ffffff", 4, 1),
         ])
+    # What the bar holds needs about 740 units beside the game screen's back button (64 units at
+    # the left): a narrower bar shows it shrunk.
     return ui("TopBar", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, TOP_BAR)), [image(DARK)], [
-        field("Price", 70, 170, "Cena sítě (kredity)", "Value", "0"),
-        field("Consumers", 245, 120, "Zásobeno", "Value", "0/0"),
-        field("Clock", 370, 90, "Čas", "Value", "0:00"),
-        button("HowToPlay", rect((1, 0.5), (1, 0.5), (1, 0.5), (-196, 0), (130, 44)), "Jak hrát", path("GUI"),
-               "HowToPlayBtnHandler", color="#5c6773", size=18),
-        ui("Finish", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (176, 44)),
-           [image("#3aa655"), {"type": "Button", "onClick": [{"target": path("GUI"), "message": "FinishGameBtnHandler"}]}],
-           [label("Text", rect(), "Dokončit", 20, "#ffffff", 4, 1)], active=False),
+        ui("Content", rect((0, 0), (1, 1), (1, 0.5), (0, 0), (-64, 0)), [fit_size(740)], [
+            field("Price", 6, 170, "Cena sítě (kredity)", "Value", "0"),
+            field("Consumers", 181, 120, "Zásobeno", "Value", "0/0"),
+            field("Clock", 306, 90, "Čas", "Value", "0:00"),
+            button("HowToPlay", rect((1, 0.5), (1, 0.5), (1, 0.5), (-196, 0), (130, 44)), "Jak hrát", path("GUI"),
+                   "HowToPlayBtnHandler", color="#5c6773", size=18),
+            ui("Finish", rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (176, 44)),
+               [image("#3aa655"),
+                {"type": "Button", "onClick": [{"target": path("GUI"), "message": "FinishGameBtnHandler"}]}],
+               [label("Text", rect(), "Dokončit", 20, "#ffffff", 4, 1)], active=False),
+        ]),
     ])
 
 
@@ -319,9 +342,10 @@ def gui():
         "dragModeMove": path("GUI", "DragMode", "Move"), "voltage": path("GUI", "Voltage"),
         "voltage04kV": path("GUI", "Voltage", "V04"), "voltage22kV": path("GUI", "Voltage", "V22"),
         "voltage110kV": path("GUI", "Voltage", "V110"),
-        "ConnectedAccessPoints": path("GUI", "TopBar", "Consumers", "Value"),
-        "TotalPrice": path("GUI", "TopBar", "Price", "Value"), "Time": path("GUI", "TopBar", "Clock", "Value"),
-        "FinishGameBtn": path("GUI", "TopBar", "Finish"), "nodeMenu": path("GUI", "NodePanel"),
+        "ConnectedAccessPoints": path("GUI", "TopBar", "Content", "Consumers", "Value"),
+        "TotalPrice": path("GUI", "TopBar", "Content", "Price", "Value"),
+        "Time": path("GUI", "TopBar", "Content", "Clock", "Value"),
+        "FinishGameBtn": path("GUI", "TopBar", "Content", "Finish"), "nodeMenu": path("GUI", "NodePanel"),
         "lineMenu": path("GUI", "LinePanel"), "infoPanel": path("GUI", "InfoPanel")},
         {"type": "ResizeListener", "referenceTransform": path("GUI")}, {"type": "GamePlanResizeHandler"}],
         toggles() + [top_bar()] + panels(), active=False)
@@ -340,11 +364,15 @@ def top_score():
             for kind, x, w, align in (("names", 0, 0.5, 3), ("prizes", 0.5, 0.3, 5), ("times", 0.8, 0.2, 5)):
                 name = "%s%d" % (kind.capitalize(), row + 1)
                 rows.append(label(name, rect((x, 1), (x + w, 1), (0.5, 1), (0, y), (-8, 32)), "", 18, INK, align))
-                columns["%s%d" % (kind, level + 1)].append(path("TopScore", "Tables", "Level%d" % (level + 1), name))
+                columns["%s%d" % (kind, level + 1)].append(
+                    path("TopScore", "Tables", "Level%d" % (level + 1), "Table", name))
+        # TopScore places the three slots side by side, or one below another on a narrow screen;
+        # a table shrinks where its slot is lower than its title and five rows.
         tables.append(ui("Level%d" % (level + 1), rect((level / 3, 0), ((level + 1) / 3, 1), (0.5, 0.5), (0, 0), (-16, 0)),
-                         [image("#ffffff")], [label("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -4), (0, 36)),
-                                                    titles[level], 21, INK, 4, 1)] + rows))
-    dialog = ui("Dialog", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (440, 300)), [image(PANEL)], [
+                         [], [ui("Table", rect(), [image("#ffffff"), fit_size(0, 44 + 5 * 34 + 4)], [
+                             label("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -4), (0, 36)), titles[level], 21, INK, 4, 1)
+                         ] + rows)]))
+    dialog = ui("Dialog", rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, 0), (440, 300)), [image(PANEL), fit_size(440 + 32)], [
         label("Title", rect((0, 1), (1, 1), (0.5, 1), (0, -14), (-20, 36)), "Úroveň dokončena!", 26, INK, 4, 1),
         label("PriceCaption", rect((0, 1), (0.5, 1), (0.5, 1), (0, -60), (-20, 30)), "Cena sítě (kredity):", 18, INK, 5),
         label("Price", rect((0.5, 1), (1, 1), (0.5, 1), (0, -60), (-20, 30)), "", 20, INK, 3, 1),
@@ -352,7 +380,7 @@ def top_score():
         label("Time", rect((0.5, 1), (1, 1), (0.5, 1), (0, -92), (-20, 30)), "", 20, INK, 3, 1),
         label("Prompt", rect((0, 1), (1, 1), (0.5, 1), (0, -132), (-20, 30)), "Zadejte své jméno:", 18, INK),
         ui("Name", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -166), (360, 46)),
-           [image("#ffffff"), {"type": "InputField", "characterLimit": 24,
+           [image("#ffffff"), {"type": "InputField",  # TopScore sets the name's limit
                                "textComponent": path("TopScore", "Dialog", "Name", "Text"),
                                "placeholder": path("TopScore", "Dialog", "Name", "Placeholder")}],
            [label("Text", rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-16, 0)), "", 20, INK, 3),
@@ -361,7 +389,7 @@ def top_score():
                "NewRecordOkHandler"),
     ])
     component = {"type": "TopScore", "newHighScoreDialog": path("TopScore", "Dialog"),
-                 "newRecordName": path("TopScore", "Dialog", "Name"),
+                 "tables": path("TopScore", "Tables"), "newRecordName": path("TopScore", "Dialog", "Name"),
                  "newRecordPrice": path("TopScore", "Dialog", "Price"), "newRecordTime": path("TopScore", "Dialog", "Time")}
     component.update(columns)
     return ui("TopScore", rect(), [image("#e9e2cf"), component], [

@@ -6,7 +6,8 @@ search tries every pair (110/22 kV transformer position, 22/0,4 kV transformer p
 group of 0,4 kV consumers) on the grid; 110 kV and 22 kV parts are trees through the
 transformers and the source (consumers take one line), each connection the cheapest
 obstacle-free path through grid joints; 0,4 kV consumers hang straight on their transformer
-within the 1 km limit. Prints each level's best price and writes the networks found to
+within the 1 km limit. A consumer that requires an independent branch gets two routes from the
+source that share no joint (the second through at least one). Prints each level's best price and writes the networks found to
 tests/games/grid/GridLevelSolutions.json (the test builds them on the real boards).
 
   python3 scripts/grid/solve_levels.py [grid step, default 20]
@@ -29,6 +30,7 @@ JOINT = {0: 20, 1: 50, 2: 150}
 TRANSFORMER = {4: 2000, 3: 400}
 NODE_HALF = 8.0
 MARGIN = 2.0  # line half width
+SPACING = 2 * NODE_HALF + 4  # least distance between the centres of two nodes
 
 
 def segment_hits_box(a, b, box):
@@ -68,7 +70,8 @@ class Level:
                 self.obstacles.append((at, (size[0] / 2, size[1] / 2)))
             elif node:
                 self.nodes.append({"name": child["name"], "at": at, "voltage": node["Voltage"],
-                                   "source": node["PowerSource"], "consumer": node["AccessPoint"]})
+                                   "source": node["PowerSource"], "consumer": node["AccessPoint"],
+                                   "redundant": node["RequiresIndependentBranch"]})
         self.grid = [(x, y) for x in frange(-self.half[0] + step, self.half[0], step)
                      for y in frange(-self.half[1] + step, self.half[1], step) if self.free((x, y))]
         # Detours run through a coarser grid of joints.
@@ -77,8 +80,9 @@ class Level:
         self.paths = {}
 
     def free(self, p):
+        """Room for a new node: off the obstacles and not on top of an authored node."""
         return all(not (abs(p[0] - c[0]) < h[0] + NODE_HALF and abs(p[1] - c[1]) < h[1] + NODE_HALF)
-                   for c, h in self.obstacles)
+                   for c, h in self.obstacles) and all(math.dist(p, n["at"]) >= SPACING for n in self.nodes)
 
     def clear(self, a, b):
         return all(not segment_hits_box(a, b, o) for o in self.obstacles)
@@ -93,9 +97,10 @@ class Level:
             self.paths[key] = self.find_path(a, b, level)
         return self.paths[key]
 
-    def find_path(self, a, b, level):
+    def find_path(self, a, b, level, avoid=None):
+        """With `avoid` (joints another route uses): a detour through at least one other joint."""
         limit = LINE[level][1] / self.km
-        if self.clear(a, b) and math.dist(a, b) < limit:
+        if avoid is None and self.clear(a, b) and math.dist(a, b) < limit:
             return self.line_cost(a, b, level), [a, b]
         best = {a: 0.0}
         back = {}
@@ -111,6 +116,8 @@ class Level:
                 continue
             for q in self.joints + [b]:
                 if q == p or math.dist(p, q) >= limit or not self.clear(p, q):
+                    continue
+                if avoid is not None and (q in avoid or (p == a and q == b)):
                     continue
                 c = cost + self.line_cost(p, q, level) + (JOINT[level] if q != b else 0)
                 if c < best.get(q, math.inf):
@@ -155,17 +162,27 @@ def solve(level):
     source = next(n["at"] for n in level.nodes if n["source"])
     by = lambda v: [n["at"] for n in level.nodes if n["consumer"] and n["voltage"] == v]
     c110, c22, c04 = by(2), by(1), by(0)
+    redundant = [n["at"] for n in level.nodes if n["consumer"] and n["redundant"]]
+    c110 = [c for c in c110 if c not in redundant]
+    cost_r, lines_r = 0.0, []
+    for c in redundant:
+        first_cost, first = level.path(source, c, 2)
+        second_cost, second = level.find_path(source, c, 2, avoid=set(first[1:-1]) if first else set())
+        if first is None or second is None:
+            return math.inf, None
+        cost_r += first_cost + second_cost
+        lines_r += [(2, first), (2, second)]
     # 0,4 kV consumers in groups that one transformer can reach (within 50 units of a point).
     reach = LINE[0][1] / level.km
     groups = []
     for c in c04:
         for g in groups:
-            if all(math.dist(c, o) < 2 * (reach - 1) - 2 * (2 * NODE_HALF + 4) for o in g):
+            if all(math.dist(c, o) < 2 * (reach - 1) - 2 * SPACING for o in g):
                 g.append(c)
                 break
         else:
             groups.append([c])
-    t2_options = [[p for p in level.grid if all(2 * NODE_HALF + 4 < math.dist(p, c) < reach - 1 for c in g)
+    t2_options = [[p for p in level.grid if all(SPACING < math.dist(p, c) < reach - 1 for c in g)
                    and all(level.clear(p, c) for c in g)] for g in groups]
     best = (math.inf, None)
     deadline = time.time() + TIME_LIMIT
@@ -183,11 +200,12 @@ def solve(level):
             if lines22 is None:
                 continue
             cost04 = sum(level.line_cost(t2, c, 0) for t2, g in zip(t2s, groups) for c in g)
-            total = cost110 + cost22 + cost04 + TRANSFORMER[4] + TRANSFORMER[3] * len(t2s)  # paths include their joints
+            total = cost_r + cost110 + cost22 + cost04 + TRANSFORMER[4] + TRANSFORMER[3] * len(t2s)  # paths include their joints
             if total < best[0]:
                 lines04 = [(0, [t2, c]) for t2, g in zip(t2s, groups) for c in g]
                 best = (total, {"t110": [t1], "t22": list(t2s), "lines": [
-                    {"voltage": v, "route": [list(p) for p in route]} for v, route in lines110 + lines22 + lines04]})
+                    {"voltage": v, "route": [list(p) for p in route]}
+                    for v, route in lines_r + lines110 + lines22 + lines04]})
     return best
 
 

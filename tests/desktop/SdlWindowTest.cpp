@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "DesktopFixture.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace Engine;
@@ -80,6 +82,21 @@ class SdlWindowTest : public TestSupport::DesktopTest {
     e.tfinger.y = y;
     e.tfinger.pressure = 1;
     Push(e);
+  }
+
+  // An event system and a canvas with an image from the window's bottom left corner to
+  // `anchorMax` (a fraction of the window).
+  static GameObject* ImageOnCanvas(const std::string& name, Vector2 anchorMax) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    auto* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto* object = GameObject::CreateWith<RectTransform>(name, &canvas->transform());
+    auto* rect = static_cast<RectTransform*>(&object->transform());
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta({0, 0});
+    object->AddComponent<Image>();
+    return object;
   }
 
   RunnerOptions options;
@@ -166,15 +183,7 @@ TEST_F(SdlWindowTest, FingersBecomeTouchesWithSmallIdsAndPhases) {
 }
 
 TEST_F(SdlWindowTest, AClickReachesTheButtonUnderIt) {
-  GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-  auto* canvas = GameObject::CreateWith<RectTransform>("Canvas");
-  canvas->AddComponent<Canvas>();
-  auto* object = GameObject::CreateWith<RectTransform>("Button", &canvas->transform());
-  auto* rect = static_cast<RectTransform*>(&object->transform());
-  rect->SetAnchorMin({0, 0});
-  rect->SetAnchorMax({0.5f, 1});
-  rect->SetSizeDelta({0, 0});
-  object->AddComponent<Image>();
+  GameObject* object = ImageOnCanvas("Button", {0.5f, 1});
   int clicks = 0;
   object->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
   ASSERT_TRUE(Frame());
@@ -190,6 +199,53 @@ TEST_F(SdlWindowTest, AClickReachesTheButtonUnderIt) {
   EXPECT_EQ(clicks, 1);
   click(120, 30);  // beside it
   EXPECT_EQ(clicks, 1);
+}
+
+// SDL's text input runs only while a field has the focus: composed characters arrive whole
+// (SDL_TEXTINPUT), Backspace takes one character however many bytes it has.
+TEST_F(SdlWindowTest, TypedTextReachesTheFocusedFieldWholeCharactersAtATime) {
+  GameObject* object = ImageOnCanvas("Name", {1, 1});
+  auto* field = object->AddComponent<InputField>();
+  const auto type = [&](const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(window->Handle());
+    SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+    SDL_PushEvent(&e);  // refused while text input is off
+  };
+  const auto key = [&](Uint32 kind, SDL_Keycode sym) {
+    SDL_Event e{};
+    e.type = kind;
+    e.key.keysym.sym = sym;
+    Push(e);
+  };
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
+  type("x");
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(field->GetText(), "");
+
+  PushMouse(SDL_MOUSEBUTTONDOWN, 40, 30);
+  PushMouse(SDL_MOUSEBUTTONUP, 40, 30);
+  ASSERT_TRUE(Frame());
+  ASSERT_TRUE(field->IsFocused());
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_TRUE);
+  for (const char* piece : {"P", "ř", "í", "liš ", "žluťoučký kůň"}) type(piece);
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(field->GetText(), "Příliš žluťoučký kůň");
+  for (int i = 0; i < 2; ++i) {
+    key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    ASSERT_TRUE(Frame());
+    key(SDL_KEYUP, SDLK_BACKSPACE);
+    ASSERT_TRUE(Frame());
+  }
+  EXPECT_EQ(field->GetText(), "Příliš žluťoučký k");
+  key(SDL_KEYDOWN, SDLK_RETURN);
+  ASSERT_TRUE(Frame());
+  EXPECT_FALSE(field->IsFocused());
+  ASSERT_TRUE(Frame());
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
 }
 
 TEST_F(SdlWindowTest, ASoftwareCursorIsDrawnAtThePointerInPlaceOfTheSystemOne) {

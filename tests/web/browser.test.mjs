@@ -2,8 +2,9 @@
 // by scripts/serve-web.py on 127.0.0.1: start-up log and hosting-page calls, the main screen
 // against the native offscreen picture, the web view's iframe over the content panel and its
 // following a resize and its release by the main screen's back button, the data folder kept
-// across a reload, the message of a browser without WebGL2, and the HTTP client on the
-// browser's fetch against a server of the test's own (tests/web/HttpProbe.cpp).
+// across a reload, level 1 of the grid game played with the mouse and a Czech name typed on the
+// keyboard into its best results, the message of a browser without WebGL2, and the HTTP client
+// on the browser's fetch against a server of the test's own (tests/web/HttpProbe.cpp).
 // Usage: node browser.test.mjs SITE_FOLDER PROBE_FOLDER. PROUD_NATIVE names the native program for the
 // reference picture; PROUD_BROWSER_SHOTS a folder to keep the screenshots in.
 import { spawn, spawnSync } from 'node:child_process';
@@ -419,6 +420,57 @@ try {
   const kept = await page.evaluate(() =>
     FS.analyzePath('/data/probe.txt').exists ? FS.readFile('/data/probe.txt', { encoding: 'utf8' }) : null);
   if (kept !== 'kept') fail('the data folder was not kept: ' + JSON.stringify(kept));
+
+  // The grid game in the browser: level 1 solved with the mouse as tests/e2e/grid_level1.script
+  // does it, then a Czech name typed key by key (each key's character, as a keyboard with a
+  // Czech layout gives it) and a slip taken back with Backspace.
+  const game = await context.newPage();
+  const gameLog = [];
+  game.on('console', (message) => gameLog.push(message.text()));
+  const waitForGameLog = async (text, timeout = 20000) => {
+    const end = Date.now() + timeout;
+    while (!gameLog.some((line) => line.includes(text))) {
+      if (Date.now() > end) fail(`no "${text}" in the game's log:\n${gameLog.join('\n')}`);
+      await game.waitForTimeout(50);
+    }
+  };
+  // Playwright's keyboard knows only the US layout's characters: keys go through the browser's
+  // own input as a keyboard driver sends them, the character in `key` and `text`.
+  const cdp = await context.newCDPSession(game);
+  const typeKey = async (character) => {
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character, unmodifiedText: character });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: character });
+  };
+  await game.goto(address + '?arg=--scene&arg=GameZivur');
+  await waitForGameLog('Game started: GameZivur');
+  await game.waitForTimeout(2500);
+  const script = fs.readFileSync(path.join(source, 'tests/e2e/grid_level1.script'), 'utf8');
+  let clock = 3.0;
+  for (const line of script.split('\n')) {
+    const words = line.replace(/#.*/, '').trim().split(/\s+/);
+    if (words.length < 2) continue;
+    const time = Number(words[0]);
+    await game.waitForTimeout(Math.max(0, (time - clock) * 1000));
+    clock = time;
+    if (words[1] === 'pointer') {
+      const [x, y] = [Number(words[3]), height - 1 - Number(words[4])];
+      await game.mouse.move(x, y);
+      if (words[2] === 'down') await game.mouse.down();
+      if (words[2] === 'up') await game.mouse.up();
+    } else if (words[1] === 'text') {
+      for (const character of words.slice(2).join(' ')) await typeKey(character);
+    } else if (words[1] === 'key') {
+      await game.keyboard.press(words[2]);
+    }
+    // A slow software renderer draws few frames: each event gets frames of its own.
+    await game.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  }
+  await game.waitForTimeout(500);
+  await game.screenshot({ path: path.join(shots, 'browser-grid-results.png') });
+  await waitForGameLog('Best result entered: level1; place 1; Příliš žluťoučký kůň');
+  const saved = await game.evaluate(() => FS.readFile('/data/TopScoreData.json', { encoding: 'utf8' }));
+  if (!saved.startsWith('{"level1":[{"Name":"Příliš žluťoučký kůň",')) fail('best results in the browser: ' + saved);
+  await game.close();
 
   // A browser without WebGL2 is told so, in Czech, and the program is not loaded.
   const bare = await context.newPage();

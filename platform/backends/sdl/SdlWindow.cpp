@@ -14,6 +14,8 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
+  // The system's own window shows an input method's composition; only the result is typed.
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;
@@ -44,6 +46,8 @@ bool SdlWindow::Open(const WindowOptions& options, std::string& error) {
   if (SDL_GL_SetSwapInterval(1) != 0) SDL_GL_SetSwapInterval(0);
   SDL_GL_GetDrawableSize(window, &width, &height);
   fullScreen = options.fullScreen;
+  // SDL starts with text input on; it follows the engine's text fields (FollowTextInput).
+  SDL_StopTextInput();
   return true;
 }
 
@@ -76,7 +80,15 @@ int SdlWindow::FingerId(SDL_FingerID finger, bool create) {
   return id;
 }
 
+void SdlWindow::FollowTextInput(const InputDevice& input) {
+  const bool wanted = input.TextInputActive();
+  if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (wanted) SDL_StartTextInput();
+  else SDL_StopTextInput();
+}
+
 bool SdlWindow::PumpEvents(InputDevice& input) {
+  FollowTextInput(input);
   bool open = true;
   SDL_Event e;
   const auto pixel = [this](int x, int y) {
@@ -113,6 +125,7 @@ bool SdlWindow::PumpEvents(InputDevice& input) {
         if (!e.key.repeat) input.KeyDown(KeyFromSdl(e.key.keysym.sym));
         break;
       case SDL_KEYUP: input.KeyUp(KeyFromSdl(e.key.keysym.sym)); break;
+      case SDL_TEXTINPUT: input.Text(e.text.text); break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context (or OpenGL ES 3.0, the
 // API the web build has). It turns SDL's events into the engine's input (pointer y counted
-// from the bottom, touches with small finger ids), follows resizes, focus changes and reports
-// the window's close. SDL's multi-gesture events are made from the same fingers: the engine
+// from the bottom, touches with small finger ids, typed text while a text field has the focus),
+// follows resizes, focus changes and reports the window's close. SDL's multi-gesture events are made from the same fingers: the engine
 // reads pinches and twists from the touches themselves, so they add nothing.
 #include <SDL.h>
 
@@ -42,6 +42,8 @@ class SdlWindow {
 
  private:
   int FingerId(SDL_FingerID finger, bool create);
+  // Starts or stops SDL's text input (and the input method) as the engine's fields want it.
+  static void FollowTextInput(const InputDevice& input);
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   int width = 0;

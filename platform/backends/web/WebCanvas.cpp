@@ -7,6 +7,7 @@
 
 #include "platform/backends/gl/GlFunctions.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/TextLayout.h"
 
 namespace Engine {
 namespace {
@@ -89,6 +90,7 @@ void WebCanvas::FollowCssSize() {
 
 void WebCanvas::BeginFrame(InputDevice& input) {
   FollowCssSize();
+  textInputActive = input.TextInputActive();
   for (auto& event : std::exchange(pending, {})) event(input);
 }
 
@@ -187,16 +189,20 @@ EM_BOOL WebCanvas::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) 
 }
 
 EM_BOOL WebCanvas::OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
-  const KeyCode key = KeyFromDomCode(e->code);
-  if (key == KeyCode::None) return EM_FALSE;
   auto& canvas = *static_cast<WebCanvas*>(self);
-  if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
-    if (!e->repeat) canvas.Queue([=](InputDevice& in) { in.KeyDown(key); });
-  } else {
-    canvas.Queue([=](InputDevice& in) { in.KeyUp(key); });
+  const KeyCode key = KeyFromDomCode(e->code);
+  // A key that makes a character (held keys repeat it) types it; the page keeps it from its
+  // own shortcuts while a text field has the focus.
+  const std::string typed =
+      type == EMSCRIPTEN_EVENT_KEYDOWN ? TextFromDomKey(e->key, e->ctrlKey, e->altKey, e->metaKey) : std::string();
+  if (!typed.empty()) canvas.Queue([=](InputDevice& in) { in.Text(typed); });
+  if (key != KeyCode::None) {
+    if (type != EMSCRIPTEN_EVENT_KEYDOWN) canvas.Queue([=](InputDevice& in) { in.KeyUp(key); });
+    else if (!e->repeat) canvas.Queue([=](InputDevice& in) { in.KeyDown(key); });
   }
   // The page keeps its own shortcuts (reload, developer tools); Tab and Backspace stay here.
-  return key == KeyCode::Tab || key == KeyCode::Backspace || key == KeyCode::Space;
+  return (!typed.empty() && canvas.textInputActive) || key == KeyCode::Tab || key == KeyCode::Backspace ||
+         key == KeyCode::Space;
 }
 
 EM_BOOL WebCanvas::OnMotion(int, const EmscriptenDeviceMotionEvent* e, void* self) {
@@ -234,6 +240,15 @@ EM_BOOL WebCanvas::OnContextRestored(int, const void*, void* self) {
   canvas.contextLost = !canvas.CreateContext(error);
   canvas.contextRestored = !canvas.contextLost;
   return EM_TRUE;
+}
+
+std::string TextFromDomKey(const std::string& key, bool ctrl, bool alt, bool meta) {
+  // Shortcuts are not typing; Ctrl with Alt is AltGr on Windows (the third level of a layout).
+  if (meta || (ctrl && !alt)) return {};
+  // Named keys ("Enter", "Dead", "Process") are words; a character is one code point.
+  const std::u32string characters = DecodeUtf8(key);
+  if (characters.size() != 1 || characters[0] < U' ' || characters[0] == U'\x7F') return {};
+  return key;
 }
 
 KeyCode KeyFromDomCode(const std::string& code) {

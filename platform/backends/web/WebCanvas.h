@@ -2,7 +2,7 @@
 // The hosting page's canvas (#canvas): a WebGL2 context through emscripten's html5 API, its
 // size in device pixels (the CSS size times devicePixelRatio, followed every frame), full screen
 // on request, the loss and restoration of the context, focus and page visibility, and the page's
-// mouse, wheel, touch, keyboard and device motion events turned into the engine's input
+// mouse, wheel, touch, keyboard (keys and the characters they type) and device motion events turned into the engine's input
 // (pointer y counted from the bottom, touches with small finger ids, acceleration in units of
 // gravity as the device's sensor reports it: (0, 0, -1) lying face up). Events are queued as they arrive and fed to
 // the input at the start of the next frame.
@@ -68,6 +68,7 @@ class WebCanvas {
   bool cursorHidden = false;
   bool contextLost = false;
   bool contextRestored = false;
+  bool textInputActive = false;  // as the input had it at the last frame
   std::map<int, int> fingers;
   std::vector<bool> focusChanges;
   std::vector<std::function<void(InputDevice&)>> pending;
@@ -75,5 +76,7 @@ class WebCanvas {
 
 // The engine's key for a KeyboardEvent.code ("KeyA", "Digit1", "Escape", ...).
 KeyCode KeyFromDomCode(const std::string& code);
+// The character a KeyboardEvent.key types, empty for named keys and shortcuts.
+std::string TextFromDomKey(const std::string& key, bool ctrl, bool alt, bool meta);
 
 }  // namespace Engine

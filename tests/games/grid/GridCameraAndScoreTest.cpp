@@ -126,6 +126,11 @@ class GridScoreTest : public TestSupport::EngineTest {
     screen->NewRecordOkHandler();
     EXPECT_FALSE(screen->newHighScoreDialog->ActiveSelf());
   }
+  static std::string Repeat(const std::string& piece, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += piece;
+    return out;
+  }
   static std::string Column(const std::vector<Engine::Ref<Engine::Text>>& column) {
     std::string joined;
     for (const auto& text : column) joined += text->GetText() + "|";
@@ -171,6 +176,26 @@ TEST_F(GridScoreTest, ResultsSortByPriceThenTimeAndTheFiveBestAreWrittenAndReadB
   EXPECT_EQ(Column(again->names1), "Příliš žluťoučký kůň|Adam|Eva|Jana|Rychlý|");
 }
 
+// A name is cut to its limit in characters, by the dialog and again when it is entered, so
+// the file written is always one the next start can read.
+TEST_F(GridScoreTest, ANameIsLimitedInCharactersAndTheFileStaysReadable) {
+  const std::size_t limit = TopScoreData::MaxNameCharacters;
+  TopScore* screen = MakeScreen();
+  EXPECT_EQ(screen->newRecordName->CharacterLimit(), static_cast<int>(limit));
+  Enter(screen, Repeat("ř", limit + 6), 100, Second);
+  EXPECT_EQ(Column(screen->names1), Repeat("ř", limit) + "|||||");
+  // A field without a limit (content authored otherwise): the name is cut when entered.
+  screen->newRecordName->SetCharacterLimit(0);
+  Enter(screen, Repeat("Příliš žluťoučký kůň ", 20), 200, Second);
+  EXPECT_EQ(Column(screen->names1), Repeat("ř", limit) + "|Příliš žluťoučký kůň Pří||||");
+
+  Engine::LogCapture log;
+  screen->gameObject().SetActive(false);
+  TopScore* again = MakeScreen();
+  EXPECT_EQ(log.Count("unusable"), 0);
+  EXPECT_EQ(Column(again->names1), Repeat("ř", limit) + "|Příliš žluťoučký kůň Pří||||");
+}
+
 TEST_F(GridScoreTest, AnUnusableFileIsKeptAsideWithOneErrorAndTheTablesStartEmpty) {
   const std::string six = R"({"Name":"a","ScorePrize":1,"ScoreTimeTicks":1},)";
   const std::string cases[] = {
@@ -183,6 +208,10 @@ TEST_F(GridScoreTest, AnUnusableFileIsKeptAsideWithOneErrorAndTheTablesStartEmpt
       R"({"level1": [{"Name": "a", "ScorePrize": 1, "ScoreTimeTicks": -1}]})",
       R"({"level1": [)" + six + six + six + six + six + R"({"Name":"a","ScorePrize":1,"ScoreTimeTicks":1}]})",
       R"({"level1": [{"Name": ")" + std::string(5000, 'x') + R"(", "ScorePrize": 1, "ScoreTimeTicks": 1}]})",
+      // One character more than a name may have, though only 50 bytes.
+      R"({"level3": [{"Name": ")" + Repeat("ž", TopScoreData::MaxNameCharacters + 1) +
+          R"(", "ScorePrize": 1, "ScoreTimeTicks": 1}]})",
+      std::string(R"({"level1": [{"Name": "P\u0159\u00edli\u0161 )") + "\xC5" + R"(", "ScorePrize": 1, "ScoreTimeTicks": 1}]})",
   };
   std::filesystem::create_directories(Engine::Application::PersistentDataPath());
   int n = 0;

@@ -287,7 +287,7 @@ namespace {
 TEST_F(GridGameFlowTest, EveryLevelIsSolvableAtTheBestPriceFound) {
   const auto solutions =
       nlohmann::json::parse(TestSupport::ReadFile(PROUD_SOURCE_DIR "/tests/games/grid/GridLevelSolutions.json"));
-  const std::pair<const char*, float> best[] = {{"level1", 6647}, {"level2", 11701}, {"level3", 27032}};
+  const std::pair<const char*, float> best[] = {{"level1", 6737.5f}, {"level2", 11802.1f}, {"level3", 43557.7f}};
   for (const auto& [id, price] : best) {
     SCOPED_TRACE(id);
     const auto& solution = solutions.at(id);
@@ -336,6 +336,48 @@ TEST_F(GridGameFlowTest, EveryLevelIsSolvableAtTheBestPriceFound) {
     EXPECT_TRUE(gui->FinishGameBtn->ActiveSelf());
     EXPECT_NEAR(network.TotalPrice(), price, 1.0f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Level 3's steelworks is supplied only through two lines from the source that share no joint.
+TEST_F(GridGameFlowTest, TheSteelworksOfLevelThreeNeedsTwoIndependentLinesFromTheSource) {
+  Controller().InitGame("level3");
+  GamePlan* plan = Plan();
+  ASSERT_NE(plan, nullptr);
+  auto& network = *plan->Network();
+  Node* source = NodeNamed("Zdroj");
+  Node* steelworks = NodeNamed("Ocelarna");
+  ASSERT_TRUE(source && steelworks);
+  for (const auto& node : network.Nodes) {
+    EXPECT_EQ(node->RequiresIndependentBranch, node.Get() == steelworks) << node->gameObject().Name();
+    EXPECT_EQ(node->IndependentBranchSplitter, node.Get() == source) << node->gameObject().Name();
+  }
+  auto line = [&](Node* start, Node* end) -> Game::Zivur::Line* {
+    Controller().Gui()->SwitchVoltage(Game::Zivur::Voltage::kV110);
+    plan->StartDrawLine(start);
+    Game::Zivur::Line* drawn = plan->LineBeingDrawn.Get();
+    drawn->PointTo(end->transform().Position());
+    Frames(2);
+    EXPECT_TRUE(drawn->ValidPath());
+    EXPECT_TRUE(end->IsValidTarget(*drawn));
+    plan->EndDrawLine(end);
+    return drawn;
+  };
+  Controller().Gui()->SwitchVoltage(Game::Zivur::Voltage::kV110);
+  Node* joint = plan->TemplateFactory()->SpawnNodeAt({0, 370, 0});
+  line(source, joint);
+  line(joint, steelworks);
+  EXPECT_FALSE(steelworks->ConnectedToSource());  // one path, though the supply reaches it
+  EXPECT_EQ(network.ConnectedAccessPoints, 0);
+  Game::Zivur::Line* direct = line(source, steelworks);  // it takes a second line
+  EXPECT_TRUE(steelworks->ConnectedToSource());
+  EXPECT_EQ(network.ConnectedAccessPoints, 1);
+  direct->Remove();
+  EXPECT_FALSE(steelworks->ConnectedToSource());
+  EXPECT_EQ(network.ConnectedAccessPoints, 0);
 }
 
 }  // namespace

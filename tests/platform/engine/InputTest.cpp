@@ -122,6 +122,33 @@ TEST(InputScript, OutOfRangeValuesAreParseErrorsNamingTheLine) {
   }
 }
 
+// "text" types the rest of its line, whole UTF-8 characters, into the frame it falls in.
+TEST(InputScript, TextEventsTypeTheRestOfTheLine) {
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(script.Parse("1 text   Příliš žluťoučký  kůň   # a name\n2 text x\n", error)) << error;
+  InputDevice input;
+  script.FeedUntil(1, input);
+  input.BeginFrame(0.1f);
+  EXPECT_EQ(input.State().inputString, "Příliš žluťoučký  kůň");
+  input.BeginFrame(0.1f);
+  EXPECT_EQ(input.State().inputString, "");  // typed once
+  script.FeedUntil(2, input);
+  input.BeginFrame(0.1f);
+  EXPECT_EQ(input.State().inputString, "x");
+  const std::pair<std::string, const char*> bad[] = {
+      {"1 text", "line 1: text needs the characters to type"},
+      {"1 text   # only a comment", "line 1: text needs the characters to type"},
+      {"1 text P\xF8\xEDli\xB9", "line 1: text is not valid UTF-8"},  // Latin-2 bytes
+      {"1 text \xC0\xAF", "line 1: text is not valid UTF-8"},          // an overlong '/'
+      {"1 text " + std::string(InputScript::kMaxTextBytes + 1, 'a'), "line 1: text longer than 4096 bytes"},
+  };
+  for (const auto& [text, message] : bad) {
+    EXPECT_FALSE(script.Parse(text, error)) << text;
+    EXPECT_EQ(error, message) << text;
+  }
+}
+
 TEST(InputScript, TheShippedExampleScriptsParse) {
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(PROUD_SOURCE_DIR "/tests/e2e")) {

@@ -184,43 +184,50 @@ TEST_F(ControlsTest, SliderClampsNotifiesOnChangeAndFollowsThePointer) {
   EXPECT_FLOAT_EQ(slider->Value(), 1);
 }
 
-TEST_F(ControlsTest, InputFieldTakesTypedKeysWhileFocusedAndEndsOnReturn) {
+TEST_F(ControlsTest, InputFieldTakesTypedTextWhileFocusedAndEndsOnReturn) {
   RectTransform* rect = Box("Name", 100, 100, 300, 40);
   auto* field = rect->gameObject().AddComponent<InputField>();
   auto* shown = MakeStretched("Text", rect)->gameObject().AddComponent<Text>();
   auto* placeholder = MakeStretched("Placeholder", rect)->gameObject().AddComponent<Text>();
   field->SetTextComponent(shown);
   field->SetPlaceholder(placeholder);
-  field->SetCharacterLimit(4);
+  field->SetCharacterLimit(5);
   std::vector<std::string> values, ends;
   field->onValueChanged.Add([&](const std::string& v) { values.push_back(v); });
   field->onEndEdit.Add([&](const std::string& v) { ends.push_back(v); });
   EXPECT_TRUE(placeholder->gameObject().ActiveSelf());
 
-  Input().KeyPress(KeyCode::A);
+  Input().Text("a");
   Frames(1);
   EXPECT_EQ(field->GetText(), "");  // not focused yet
+  EXPECT_FALSE(Input().TextInputActive());
   Click({150, 120});
   EXPECT_TRUE(field->IsFocused());
+  EXPECT_TRUE(Input().TextInputActive());  // the backend delivers typed text meanwhile
   EXPECT_EQ(events->CurrentSelectedGameObject(), &rect->gameObject());
-  Input().KeyDown(KeyCode::LeftShift);
-  Input().KeyPress(KeyCode::J);
+  // Keys alone type nothing; characters come whole, control characters are dropped.
+  Input().KeyPress(KeyCode::A);
+  Frames(2);
+  for (const char* typed : {"Ř", "e\t", "\xC5\xBE", "k"}) {
+    Input().Text(typed);
+    Frames(1);
+  }
+  Input().Text("a2");  // the limit counts characters, not bytes: "a" fits, "2" does not
   Frames(1);
-  Input().KeyUp(KeyCode::LeftShift);
-  for (KeyCode k : {KeyCode::A, KeyCode::N, KeyCode::Alpha2, KeyCode::Alpha3}) {
-    Input().KeyPress(k);
+  EXPECT_EQ(field->GetText(), "Řežka");
+  EXPECT_EQ(shown->GetText(), "Řežka");
+  EXPECT_FALSE(placeholder->gameObject().ActiveSelf());
+  for (int i = 0; i < 3; ++i) {
+    Input().KeyPress(KeyCode::Backspace);
     Frames(2);
   }
-  EXPECT_EQ(field->GetText(), "Jan2");  // the limit drops the fifth character
-  EXPECT_EQ(shown->GetText(), "Jan2");
-  EXPECT_FALSE(placeholder->gameObject().ActiveSelf());
-  Input().KeyPress(KeyCode::Backspace);
-  Frames(2);
+  EXPECT_EQ(field->GetText(), "Ře");  // one whole character each, two bytes or one
   Input().KeyPress(KeyCode::Return);
   Frames(2);
   EXPECT_FALSE(field->IsFocused());
-  EXPECT_EQ(values, (std::vector<std::string>{"J", "Ja", "Jan", "Jan2", "Jan"}));
-  EXPECT_EQ(ends, (std::vector<std::string>{"Jan"}));
+  EXPECT_FALSE(Input().TextInputActive());
+  EXPECT_EQ(values, (std::vector<std::string>{"Ř", "Ře", "Řež", "Řežk", "Řežka", "Řežk", "Řež", "Ře"}));
+  EXPECT_EQ(ends, (std::vector<std::string>{"Ře"}));
   EXPECT_EQ(events->CurrentSelectedGameObject(), nullptr);
 }
 
