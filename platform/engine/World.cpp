@@ -99,7 +99,7 @@ void World::SetFocus(bool focused) {
 }
 
 int World::AddSystem(FramePhase phase, std::function<void()> step) {
-  systems.push_back({nextSystemId, phase, std::move(step)});
+  systems.push_back({nextSystemId, phase, std::make_shared<const std::function<void()>>(std::move(step))});
   return nextSystemId++;
 }
 
@@ -109,9 +109,15 @@ void World::RemoveSystem(int id) {
 }
 
 void World::RunSystems(FramePhase phase) {
-  const auto snapshot = systems;
-  for (const auto& s : snapshot)
-    if (s.phase == phase) s.step();
+  // The systems of this phase as they are now: one may add or remove systems while it runs.
+  // The buffer is taken for the run, so a nested run gets a fresh one.
+  auto due = std::move(systemsDue);
+  due.clear();
+  for (const auto& s : systems)
+    if (s.phase == phase) due.push_back(s.step);
+  for (const auto& step : due) (*step)();
+  due.clear();
+  systemsDue = std::move(due);
 }
 
 namespace {

@@ -152,7 +152,7 @@ class World {
   struct System {
     int id;
     FramePhase phase;
-    std::function<void()> step;
+    std::shared_ptr<const std::function<void()>> step;  // shared so a run needs no copy of it
   };
   struct PendingLoad {
     std::string name;
@@ -203,6 +203,7 @@ class World {
   std::vector<std::unique_ptr<RoutineEntry>> routines;
   RoutineId nextRoutineId = 1;
   std::vector<System> systems;
+  std::vector<std::shared_ptr<const std::function<void()>>> systemsDue;  // reused by every run
   int nextSystemId = 1;
   std::vector<PendingLoad> pendingLoads;
   int lifecycleSuspended = 0;  // while a file or a clone is being built
