@@ -17,7 +17,7 @@
 // there, and are added otherwise:
 //   {"name": "Stozar 1", "template": "Models/Stozar 400 kV", "transform": {"position": [0, 0, 50]},
 //    "components": [{"type": "Pylon"}],
-//    "parts": [{"path": "Konzola/Izolator_L1", "active": true, "components": [{"type": "RotableJoint"}]}]}
+//    "parts": [{"path": "Telo/Izolator_L1", "active": true, "components": [{"type": "RotableJoint"}]}]}
 // A template file itself is never a copy of another template.
 #include <memory>
 #include <nlohmann/json.hpp>
