@@ -47,7 +47,7 @@ float WebFrameHost::FrameTime() {
 }
 
 void WebFrameHost::EndFrame(World& world) {
-  canvas.SetCursorHidden(Cursor::Texture() && Cursor::Mode() == CursorMode::ForceSoftware);
+  canvas.SetCursorHidden(!Cursor::Visible() || (Cursor::Texture() && Cursor::Mode() == CursorMode::ForceSoftware));
   if (!canvas.ContextLost()) renderer->Render(world, canvas.Width(), canvas.Height());
   const double now = emscripten_get_now();
   if (now - lastStored >= kStoreInterval) {
