@@ -4,8 +4,11 @@
 #include <iterator>
 
 #include "app/App.h"
+#include "app/screens/NavigationPanelButton.h"
+#include "app/screens/SectionTitle.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIModule.h"
 #include "stagetools/core/Config.h"
@@ -59,7 +62,13 @@ void TextSize::ForgetChoice() {
   Apply();
 }
 
-void TextSize::Apply() { Engine::UIModule::Current().SetTextScale(static_cast<float>(Percent()) / 100.0f); }
+void TextSize::Apply() {
+  Engine::UIModule::Current().SetTextScale(static_cast<float>(Percent()) / 100.0f);
+  // The widgets that size themselves when their text is set do so again.
+  for (SectionTitle* title : Engine::FindObjectsOfType<SectionTitle>()) title->SetText(title->Text());
+  for (NavigationPanelButton* button : Engine::FindObjectsOfType<NavigationPanelButton>())
+    button->SetText(button->Text());
+}
 
 TextSizeButtons::TextSizeButtons() {
   OnMessage("LargerHandler", [](const std::any&) { TextSize::Larger(); });
