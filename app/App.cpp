@@ -24,6 +24,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "scene/FilterPanel.h"
+#include "scene/SceneCameraControl.h"
 #include "stagetools/core/Config.h"
 #include "stagetools/core/Settings.h"
 #include "stagetools/screens/ScreenUtils.h"
@@ -232,6 +233,7 @@ void App::Back() {
   } else if (auto* menu = Engine::FindObjectOfType<Menu>(); menu && menu->Back()) {
     return;
   }
+  if (auto* camera = Engine::FindObjectOfType<SceneCameraControl>(); camera && camera->Back()) return;
   if (scenesHistory.empty()) {
     if (Kiosk()) return;  // visitors cannot leave an exhibit; the operator has a way out
     Engine::Log::Info("Quit");

@@ -2,6 +2,9 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/World.h"
+#include "scene/LocationPointsManager.h"
+#include "scene/SceneCameraControl.h"
 
 namespace Game {
 
@@ -19,7 +22,10 @@ void Canvas3D::Init() {
   if (back) back->SetActive(false);
 }
 
-Engine::GameObject* Canvas3D::GetCamera() const { return nullptr; }
+Engine::GameObject* Canvas3D::GetCamera() const {
+  auto* control = Engine::FindObjectOfType<SceneCameraControl>();
+  return control ? &control->gameObject() : nullptr;
+}
 
 void Canvas3D::CaptureMainCamera() {
   currentCamera = nullptr;
@@ -29,6 +35,10 @@ void Canvas3D::CaptureMainCamera() {
   currentCamera = camera;
   if (back) back->SetActive(true);
   camera->SetActive(false);
+  if (auto* manager = Engine::FindObjectOfType<LocationPointsManager>()) {
+    currentLocationPointsManager = &manager->gameObject();
+    currentLocationPointsManager->SetActive(false);
+  }
 }
 
 void Canvas3D::ReactivateMainCamera() {

@@ -14,6 +14,7 @@
 #include "platform/math/VectorMath.h"
 #include "platform/physics/BoxCollider.h"
 #include "scene/CameraMath.h"
+#include "scene/LocationPointsManager.h"
 #include "stagetools/touch/TwoFingerGesture.h"
 
 namespace Game {
@@ -86,6 +87,12 @@ void MoveCameraControl::LateUpdate() {
   ReadMoveInput();
   ReadZoomInput();
   UpdateCameraPosition();
+  UpdateLabels();
+}
+
+void MoveCameraControl::UpdateLabels() {
+  if (!locationPointsManager) locationPointsManager = Engine::FindObjectOfType<LocationPointsManager>();
+  if (locationPointsManager) locationPointsManager->UpdateLocationPointLabels();
 }
 
 void MoveCameraControl::ReadMouseRotationInput() {

@@ -19,6 +19,8 @@ class TwoFingerGesture;
 
 namespace Game {
 
+class LocationPointsManager;
+
 class MoveCameraControlLimits : public Engine::Component {
  public:
   float MinDistance() const { return minDistance; }
@@ -45,6 +47,7 @@ class MoveCameraControl : public Engine::Component {
   void ReadTouchRotationInput();
   void ReadZoomInput();
   void UpdateCameraPosition();
+  void UpdateLabels();
   Engine::Vector2 GetCurrentDeltaDegrees(Engine::Vector2 currentDeltaPosition) const;
   static float PixelsToInches(float pixels);
 
@@ -73,6 +76,7 @@ class MoveCameraControl : public Engine::Component {
   Engine::Ref<StageTools::TouchControls::TwoFingerGesture> twoFingerGesture;
   bool initialyActivated = false;
   Engine::Ref<MoveCameraControlLimits> controlLimits;
+  Engine::Ref<LocationPointsManager> locationPointsManager;
 
  private:
   Engine::Vector2 mouseDownPosition{0, 0};

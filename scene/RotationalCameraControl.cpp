@@ -11,10 +11,12 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/VectorMath.h"
 #include "scene/CameraMath.h"
 #include "scene/FilterPanel.h"
+#include "scene/LocationPointsManager.h"
 #include "stagetools/touch/PinchGesture.h"
 
 namespace Game {
@@ -27,36 +29,17 @@ constexpr float LogIntervalSeconds = 1.0f;
 
 float PitchFromEuler(float pitch) { return pitch > 90 ? pitch - 360 : pitch; }
 bool Inside(float angle, const Limit& limit) { return angle >= limit.Min() && angle <= limit.Max(); }
-std::optional<Limit> LimitFrom(Engine::Vector2 range) {
-  if (range.x == 0 && range.y == 0) return std::nullopt;
-  return Limit(range.x, range.y);
-}
 }  // namespace
 
 void RotationalCameraControl::DeclareFields(Engine::FieldList& f) {
   Component::DeclareFields(f);
   f.Add("rotationSpeed", &RotationalCameraControl::rotationSpeed);
   f.Add("zoomSpeed", &RotationalCameraControl::zoomSpeed);
-  f.Add("startActive", &RotationalCameraControl::startActive);
-  f.Add("startDistanceLimit", &RotationalCameraControl::startDistanceLimit);
-  f.Add("startVerticalLimit", &RotationalCameraControl::startVerticalLimit);
 }
 
 void RotationalCameraControl::Awake() {
   pinchGesture = GetComponent<StageTools::TouchControls::PinchGesture>();
   if (!pinchGesture) pinchGesture = gameObject().AddComponent<StageTools::TouchControls::PinchGesture>();
-}
-
-void RotationalCameraControl::Start() {
-  if (!startActive) return;
-  const Engine::Vector3 position = transform().Position();
-  Engine::Vector3 target = position + transform().Forward() * distance;
-  CameraMath::GroundPoint(position, transform().Forward(), target);
-  InitFromCurrentPosition(target, 0, 0);
-  SetDistanceLimit(LimitFrom(startDistanceLimit));
-  SetVerticalAngleLimit(LimitFrom(startVerticalLimit));
-  RestartInput();
-  rotationEnabled = zoomEnabled = true;
 }
 
 float RotationalCameraControl::PixelsToInches(float pixels) { return CameraMath::PixelsToInches(pixels); }
@@ -186,9 +169,12 @@ void RotationalCameraControl::SetVerticalAngleLimit(std::optional<Limit> value) 
 
 void RotationalCameraControl::LateUpdate() {
   UpdateSlidingTarget();
-  // The menu and the filter panel take the input; the labels would still follow the panel's
-  // open state here once location points are in the scene.
-  if (Menu::MenuOpened() || FilterPanel::FilterPanelOpened()) return;
+  // The menu takes the input; under the open filter panel only the labels follow its switches.
+  if (Menu::MenuOpened()) return;
+  if (FilterPanel::FilterPanelOpened()) {
+    UpdateLabels();
+    return;
+  }
   const bool moving = rotationEnabled || zoomEnabled;
   if (moving) {
     const int touchCount = Engine::Input::TouchCount();
@@ -205,7 +191,13 @@ void RotationalCameraControl::LateUpdate() {
     distance = CameraMath::Follow(distance, targetDistance, dt);
     PlaceCamera(distance);
     LogState();
+    UpdateLabels();
   }
+}
+
+void RotationalCameraControl::UpdateLabels() {
+  if (!locationPointsManager) locationPointsManager = Engine::FindObjectOfType<LocationPointsManager>();
+  if (locationPointsManager) locationPointsManager->UpdateLocationPointLabels();
 }
 
 void RotationalCameraControl::ReadRotationInput() {

@@ -8,10 +8,9 @@
 // Zooming out against the distance limit sends "MaxZoomOutReachedInRotationalCamera" to this
 // object: the scene's camera control handles it to fly back to the main view.
 //
-// Content: {"type": "RotationalCameraControl", "rotationSpeed": 60, "zoomSpeed": 1,
-//           "startActive": true, "startDistanceLimit": [150, 1200], "startVerticalLimit": [5, 60]}
-// With startActive the control takes the point where the view meets the ground as its target
-// at start and switches rotation and zoom on (scenes without a scene camera control).
+// The scene camera control on the same object configures it for each camera setup; it moves
+// the location-point labels after the camera.
+// Content: {"type": "RotationalCameraControl", "rotationSpeed": 60, "zoomSpeed": 1}
 #include <optional>
 #include <string>
 
@@ -25,6 +24,8 @@ class PinchGesture;
 }
 
 namespace Game {
+
+class LocationPointsManager;
 
 class RotationalCameraControl : public Engine::Component {
  public:
@@ -72,16 +73,12 @@ class RotationalCameraControl : public Engine::Component {
   static float AlignAngleToAngleLimit(float angle, const std::optional<Limit>& angleLimit, bool& angleChanged);
 
   void Awake() override;
-  void Start() override;
   void LateUpdate() override;
   static void DeclareFields(Engine::FieldList& fields);
 
   // Scene data.
   float rotationSpeed = 60;
   float zoomSpeed = 1;
-  bool startActive = false;
-  Engine::Vector2 startDistanceLimit{0, 0};  // [min, max]; zero = none
-  Engine::Vector2 startVerticalLimit{0, 0};
 
   Engine::Vector3 targetPosition{0, 0, 0};
   bool rotationEnabled = false;
@@ -101,6 +98,7 @@ class RotationalCameraControl : public Engine::Component {
   Engine::Ref<StageTools::TouchControls::PinchGesture> pinchGesture;
   bool lockSmoothSliding = false;
   float lockSmoothSlidingCounter = 0;
+  Engine::Ref<LocationPointsManager> locationPointsManager;
 
  private:
   void ReadRotationInput();
@@ -108,6 +106,7 @@ class RotationalCameraControl : public Engine::Component {
   void PlaceCamera(float atDistance);
   void ApplyRotationNow();
   void LogState();
+  void UpdateLabels();
 
   std::optional<Limit> horizontalAngleLimit;
   std::optional<Limit> verticalAngleLimit;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/math/MathUtils.h"
 #include "platform/math/Rotation.h"
 #include "platform/render/Camera.h"
@@ -20,6 +21,7 @@ void FramedView::DeclareFields(Engine::FieldListT<FramedView>& f) {
 void CameraFraming::DeclareFields(Engine::FieldList& f) {
   Component::DeclareFields(f);
   f.Add("views", &CameraFraming::views);
+  f.Add("target", &CameraFraming::target);
 }
 
 FramedView CameraFraming::ViewFor(float aspect) const {
@@ -46,8 +48,9 @@ void CameraFraming::Apply() {
   if (!camera || views.empty()) return;
   appliedAspect = camera->Aspect();
   const FramedView view = ViewFor(appliedAspect);
-  transform().SetPosition(view.position);
-  transform().SetRotation(Engine::Euler(view.rotation));
+  Engine::Transform& placed = target ? target->transform() : transform();
+  placed.SetPosition(view.position);
+  placed.SetRotation(Engine::Euler(view.rotation));
   camera->SetFieldOfView(view.fieldOfView);
 }
 

@@ -2,13 +2,16 @@
 // Frames a scene for the screen's shape: the camera on the same object takes the placement and
 // field of view of the view whose aspect ratio (width / height) is nearest below and above the
 // camera's, interpolated between them (and the first or last view beyond them). Applied when
-// the aspect ratio changes; camera controls that move the camera later take over.
-// Content: {"type": "CameraFraming", "views": [{"aspect": 0.5625, "position": [0, 60, -200],
-//           "rotation": [12, 20, 0], "fieldOfView": 60}, ...]}
+// the aspect ratio changes; camera controls that move the camera later take over. With a
+// target the placement goes to that object instead (the marker of a scene's main view, which
+// the scene camera control reads after this has run), the field of view to the camera.
+// Content: {"type": "CameraFraming", "target": "Body/Krajina/Kamera", "views": [{"aspect": 0.5625,
+//           "position": [0, 60, -200], "rotation": [12, 20, 0], "fieldOfView": 60}, ...]}
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Object.h"
 #include "platform/math/Types.h"
 
 namespace Game {
@@ -31,6 +34,7 @@ class CameraFraming : public Engine::Component {
   static void DeclareFields(Engine::FieldList& fields);
 
   std::vector<FramedView> views;  // in increasing aspect order
+  Engine::Ref<Engine::GameObject> target;
 
  private:
   float appliedAspect = -1.0f;

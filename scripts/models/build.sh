@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Rebuilds the committed models, the landscape's textures and the Krajina scene. Installs the
+# Rebuilds the committed models, the landscape's textures, the Krajina scene and its detail scenes. Installs the
 # authoring library (@gltf-transform/core, from npm) into scripts/models/node_modules the first
 # time; the application's build and tests never need it.
 set -euo pipefail
@@ -7,4 +7,5 @@ cd "$(dirname "$0")"
 [ -d node_modules/@gltf-transform/core ] || npm install --no-audit --no-fund
 node build.mjs
 node krajina.mjs
+node scenes.mjs
 node pictures.mjs

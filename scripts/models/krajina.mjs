@@ -1,6 +1,8 @@
 // Writes content/scenes/Krajina.json: the landscape of the main screen built from the models —
 // the nuclear plant, a 400 kV line to the substation, 110 kV onward and a 22 kV line to the
-// village, wind turbines and a solar field. The scene's first objects (settings, camera, sun) are kept. Each power line is
+// village, wind turbines, a solar field and the upper reservoir of a pumped-storage plant, with
+// the location points that lead to the detail scenes, the menus and the games. The scene's
+// settings and sun are kept. Each power line is
 // a row of pylons (a PylonGroup) that the scene's PylonNetwork wires at run time between the models' link points.
 // Run after build.mjs: node krajina.mjs
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -12,6 +14,8 @@ import { nuclearPlant } from './models/plants.mjs';
 import { distributionTransformer, substation } from './models/grid.mjs';
 import { heightAt } from './models/terrain.mjs';
 import { valueNoise } from './lib/png.mjs';
+import { labels, pointsGroup, sceneCamera, viewFrom } from './lib/scene.mjs';
+import { plantAt, pumpedStorage, reservoirAt, substationAt } from './sites.mjs';
 
 const sceneFile = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'content', 'scenes', 'Krajina.json');
 
@@ -55,9 +59,7 @@ const place = (name, template, x, z, yaw = 0, extra = {}, into = objects) => {
 const yawOf = (from, to) => (Math.atan2(to[0] - from[0], to[2] - from[2]) * 180) / Math.PI;
 
 // ---- sites ----
-const plantAt = [-300, 0, 950];
 place('Jaderna elektrarna', 'Jaderna elektrarna', plantAt[0], plantAt[2]);
-const substationAt = [40, 0, 240];
 place('Rozvodna', 'Rozvodna', substationAt[0], substationAt[2]);
 
 // ---- power lines ----
@@ -201,23 +203,90 @@ const cables = houses.map(([dx, dz], i) => {
   };
 });
 
+// ---- pumped storage on the hill behind the plant ----
+objects.push(...pumpedStorage());
+
+// ---- location points ----
+// Each leads to a detail scene (red), to a menu of pages (red), to another view only (blue) or
+// to a game (green); a point inside a model's collider lists it so that the model does not hide
+// its label.
+const up = (at, h) => [at[0], heightAt(at[0], at[2]) + h, at[2]];
+const pylonAt = (row, name) => rows.find((r) => r.name === row).children.find((c) => c.name === name).transform.position;
+const collider = (path) => [`${path}/Collider`];
+const point = (name, title, at, setup, extra = {}) => {
+  const target = setup.target ?? at;
+  const { yaw = 0, pitch = 20, distance = 200, ...fields } = setup;
+  return { name, title, at, setup: { target, camera: viewFrom(target, yaw, pitch, distance), ...fields }, point: extra };
+};
+const wind2 = objects.find((o) => o.name === 'Vetrna elektrarna 2').transform.position;
+const solarAt = objects.find((o) => o.name === 'Fotovoltaicka elektrarna').transform.position;
+const transformerAt = objects.find((o) => o.name === 'Distribucni transformator').transform.position;
+const mainTarget = [50, 0, 370];
+const points = [
+  point('Jaderna elektrarna', 'Jaderná elektrárna', up(plantAt, 62), {
+    title: 'Jaderná elektrárna', description: 'Teplo z reaktoru mění vodu v páru. Pára roztáčí turbínu a ta generátor.',
+    detailSceneName: 'JadernaElektrarna', target: up(plantAt, 30), yaw: 15, pitch: 16, distance: 520,
+  }, { excludeColliders: collider('Stavby/Jaderna elektrarna') }),
+  point('Vedeni 400 kV', 'Vedení 400 kV', up(pylonAt('Vedeni 400 kV', 'Stozar 400 kV 3'), 46), {
+    title: 'Vedení 400 kV', contentId: 'Prenos',
+    description: 'Velmi vysoké napětí přenáší elektřinu na stovky kilometrů s malými ztrátami.',
+    yaw: -60, pitch: 14, distance: 260, zoomOut: 60, degreesLeft: 60, degreesRight: 60,
+  }, { excludeColliders: collider('Vedeni/Vedeni 400 kV/Stozar 400 kV 3') }),
+  point('Rozvodna', 'Rozvodna 400/110 kV', up(substationAt, 22), {
+    title: 'Rozvodna', description: 'V rozvodně transformátory sníží napětí ze 400 kV na 110 kV.',
+    detailSceneName: 'Rozvodna', target: up(substationAt, 5), yaw: 30, pitch: 30, distance: 180,
+  }, { excludeColliders: collider('Stavby/Rozvodna') }),
+  point('Vedeni 110 kV', 'Vedení 110 kV', up(pylonAt('Vedeni 110 kV', 'Stozar 110 kV 2'), 34), {
+    title: 'Vedení 110 kV a 22 kV', contentId: 'Distribuce',
+    description: 'Vedení 110 kV a 22 kV rozvádějí elektřinu do měst a obcí.',
+    yaw: -20, pitch: 16, distance: 220, zoomOut: 60,
+  }, { excludeColliders: collider('Vedeni/Vedeni 110 kV/Stozar 110 kV 2') }),
+  point('Trafostanice', 'Trafostanice 22/0,4 kV', up(transformerAt, 14), {
+    title: 'Trafostanice v obci', contentId: 'Trafostanice',
+    description: 'Transformátor na sloupu sníží 22 kV na 400 V. Do zásuvky pak přichází 230 V.',
+    target: up(transformerAt, 6), yaw: 40, pitch: 18, distance: 60, zoomIn: 30, zoomOut: 40,
+  }, { excludeColliders: collider('Stavby/Distribucni transformator') }),
+  point('Obec', 'Obec', up([villageAt[0] + 30, 0, villageAt[2]], 18), {
+    title: 'Obec', description: 'Domy dostávají elektřinu podzemními kabely z trafostanice.',
+    target: up([villageAt[0] + 25, 0, villageAt[2]], 0), yaw: -30, pitch: 35, distance: 170, zoomOut: 60,
+  }, { direction: 1, length: 40 }),
+  point('Hra sit', 'Hra: Postav síť', up(pylonAt('Vedeni 22 kV', 'Sloup 22 kV 2'), 11), {
+    title: 'Hra: Postav síť', gameName: 'GameZivur', yaw: 10, pitch: 25, distance: 90,
+  }, { length: 45, excludeColliders: collider('Vedeni/Vedeni 22 kV/Sloup 22 kV 2') }),
+  point('Vetrne elektrarny', 'Pokus: Větrná elektrárna', up(wind2, 125), {
+    title: 'Větrná elektrárna', gameName: 'GameVitr', target: up(wind2, 60), yaw: 200, pitch: 8, distance: 260,
+  }, { filterCaption: renewables, excludeColliders: collider('Stavby/Vetrna elektrarna 2') }),
+  point('Fotovoltaika', 'Pokus: Solární panel', up(solarAt, 6), {
+    title: 'Fotovoltaická elektrárna', gameName: 'GameSlunce', yaw: 20, pitch: 35, distance: 160,
+  }, { filterCaption: renewables, direction: 1 }),
+  point('Skladacka transformator', 'Skládačka: Transformátor', up([substationAt[0] - 12, 0, substationAt[2] - 22], 8), {
+    title: 'Skládačka: Transformátor', gameName: 'PuzzleGame:Transformator',
+    target: up([substationAt[0] - 12, 0, substationAt[2] - 22], 3), yaw: 20, pitch: 25, distance: 45,
+  }, { direction: 1, length: 70, excludeColliders: collider('Stavby/Rozvodna') }),
+  point('Precerpavaci elektrarna', 'Přečerpávací elektrárna', up(reservoirAt, 20), {
+    title: 'Přečerpávací elektrárna', description: 'V noci čerpá vodu nahoru, ve špičce z ní vyrábí elektřinu.',
+    detailSceneName: 'PrecerpavaciElektrarna', target: up(reservoirAt, 10), yaw: 10, pitch: 20, distance: 480,
+  }, { length: 80, excludeColliders: collider('Stavby/Horni nadrz') }),
+];
+// The overview orbits the point the landscape's views look at; the views place its camera.
+const body = pointsGroup(
+  {
+    target: mainTarget, camera: [-60, 120, -360], title: 'Cesta elektřiny', contentId: 'MainMenu',
+    description: 'Elektřina putuje z elektráren přes rozvodny a vedení až do zásuvek v domech. Klepněte na popisek.',
+    zoomIn: 450, zoomOut: 600, degreesUp: 50, degreesDown: 5,
+  },
+  points,
+);
+
 // ---- the scene ----
 const old = JSON.parse(readFileSync(sceneFile, 'utf8'));
-const kept = old.objects.filter((o) => ['Krajina', 'Main Camera', 'Slunce'].includes(o.name));
-const camera = kept.find((o) => o.name === 'Main Camera');
-camera.components = [
-  { type: 'Camera', fieldOfView: 40, nearClipPlane: 1, farClipPlane: 4000, clearFlags: 'Skybox' },
-  {
-    type: 'CameraFraming',
-    views: [
-      { aspect: 0.5625, position: [-20, 250, -650], rotation: [19, 3, 0], fieldOfView: 60 },
-      { aspect: 1.3333, position: [-20, 140, -430], rotation: [10, 5, 0], fieldOfView: 44 },
-      { aspect: 1.7778, position: [-60, 120, -360], rotation: [9, 9, 0], fieldOfView: 38 },
-    ],
-  },  // Orbits the point the framed view looks at on the ground, from its start until the scene's
-  // camera setups take the camera over.
-  { type: 'RotationalCameraControl', startActive: true, startDistanceLimit: [250, 1400], startVerticalLimit: [4, 60] },
-];
+const kept = old.objects.filter((o) => ['Krajina', 'Slunce'].includes(o.name));
+kept[0].components = kept[0].components.filter((c) => c.type === 'SceneRenderSettings');
+const camera = sceneCamera([
+  { aspect: 0.5625, position: [-75, 631, -522], rotation: [35, 8, 0], fieldOfView: 60 },
+  { aspect: 1.3333, position: [-20, 140, -430], rotation: [10, 5, 0], fieldOfView: 44 },
+  { aspect: 1.7778, position: [-60, 120, -360], rotation: [9, 9, 0], fieldOfView: 38 },
+]);
 const ground = { name: 'Teren', template: 'Models/Teren' };
 const lines = {
   name: 'Vedeni',
@@ -226,13 +295,17 @@ const lines = {
 };
 const scene = {
   objects: [
-    ...kept,
+    kept[0],
+    camera,
+    kept[1],
     ground,
     { name: 'Stavby', children: objects },
     lines,
     { name: 'Efekty', children: effects },
     { name: 'Podzemni vedeni', children: cables },
+    body,
+    labels,
   ],
 };
 writeFileSync(sceneFile, JSON.stringify(scene, null, 1) + '\n');
-console.log(`${objects.length} models, ${rows.map((r) => `${r.name}: ${r.children.length} supports`).join(', ')}`);
+console.log(`${objects.length} models, ${points.length} points, ${rows.map((r) => `${r.name}: ${r.children.length} supports`).join(', ')}`);

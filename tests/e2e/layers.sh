@@ -8,7 +8,6 @@ content=$2
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 . "$(dirname "$0")/support/checks.bash"
-line_of() { grep -nF -- "$2" "$1" | head -1 | cut -d: -f1; }
 
 "$proud" --headless --platform android --screen 2560x1600 --dpi 320 --content "$content" --data-dir "$data" \
   --seconds 10 --script "$(dirname "$0")/tablet-layers.script" 2>"$data/layers.log" || fail "exit $?"

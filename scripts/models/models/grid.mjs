@@ -2,7 +2,9 @@
 import { MeshData, Model } from '../lib/model.mjs';
 import { pinInsulators, portal } from './lattice.mjs';
 
-function transformer(mesh, tank, porcelain, radiator, [x, y, z], s) {
+// A power transformer: tank, radiators, conservator and three bushings, s times the size of a
+// 22/0,4 kV one.
+export function transformer(mesh, tank, porcelain, radiator, [x, y, z], s) {
   mesh.box(tank, [x, y + 2.2 * s, z], [5 * s, 4.4 * s, 3.2 * s]);
   mesh.box(radiator, [x, y + 2 * s, z - 2.2 * s], [4.4 * s, 3.4 * s, 1.2 * s]);
   mesh.box(tank, [x, y + 5 * s, z + 0.8 * s], [4.6 * s, 1 * s, 1 * s]);

@@ -1,7 +1,8 @@
 // Power plants: nuclear (two hyperboloid cooling towers, reactor buildings, turbine hall),
-// coal (chimney, boiler house, cooling tower). Origin at the middle of the site on the ground;
+// with block transformers; coal (chimney, boiler house, cooling tower). Origin at the middle of the site on the ground;
 // the plant's switchyard with its line portal lies towards -z ("Link_" points on the portal).
 import { MeshData, Model } from '../lib/model.mjs';
+import { transformer } from './grid.mjs';
 import { portal } from './lattice.mjs';
 
 // A hyperboloid shell: base radius r0, waist rw at height hw, top radius rt at height h, as
@@ -59,8 +60,12 @@ export function nuclearPlant() {
   const stacks = new MeshData();
   for (const x of [-45, 45]) stacks.lathe(wall, [x, 0, 6], [[0, 0], [3.2, 0], [2.2, 92], [0, 92]], 12);
   model.node('Ventilacni komin', { mesh: stacks });
+  // one block transformer per unit: the generator's voltage up to 400 kV
+  const tank = model.material('Nadrz transformatoru', '#7f8b78');
+  const radiator = model.material('Chladic', '#6a7565');
+  const porcelain = model.material('Izolator porcelan', '#8a4b32');
   const yard = new MeshData();
-  for (const x of [-30, -10, 10, 30]) yard.box(steel, [x, 4, -60], [6, 8, 8]);
+  for (const x of [-20, 20]) transformer(yard, tank, porcelain, radiator, [x, 0, -58], 1.6);
   const switchyard = model.node('Rozvodna elektrarny', { mesh: yard });
   portal(model, steel, {
     name: 'Portal', parent: switchyard, position: [0, 0, -75], height: 30,
