@@ -16,7 +16,7 @@ void AttractTour::Start(Engine::GameObject* shown) {
   if (invitation) invitation->SetActive(true);
   camera.reset();
   rest = StopSeconds;
-  stop = -1;
+  stop = 0;  // the reset shows the first stop, the overview
   visited = 0;
 }
 

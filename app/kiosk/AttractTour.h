@@ -1,6 +1,7 @@
 #pragma once
 // The exhibit running by itself between visitors: an invitation on the screen while the camera
-// flies from one camera setup of the overview to the next, resting at each for StopSeconds.
+// flies from one camera setup of the overview to the next, resting at each for StopSeconds,
+// and back to the overview after the last.
 #include <memory>
 
 #include "platform/engine/Object.h"
@@ -24,6 +25,7 @@ class AttractTour {
   // Hides the invitation; a flight under way ends where it was going.
   void Stop();
   bool Running() const { return running; }
+  // Flights started since Start.
   int StopsVisited() const { return visited; }
   void Update(float deltaTime);
 
@@ -32,7 +34,7 @@ class AttractTour {
   Engine::Ref<Engine::GameObject> invitation;
   std::unique_ptr<TourCamera> camera;
   float rest = 0;
-  int stop = -1;
+  int stop = 0;
   int visited = 0;
 };
 

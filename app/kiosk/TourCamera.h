@@ -1,7 +1,7 @@
 #pragma once
 // What the attract tour needs from an explorable scene: the camera setups of its overview that
-// lead nowhere else (activating a setup with a detail scene or a game would load it), in
-// order, and a flight to one of them with the location-point labels shown.
+// lead nowhere else (activating a setup with a detail scene or a game would load it), the main
+// one first, and a flight to one of them with the location-point labels shown.
 #include <memory>
 
 namespace Game {

@@ -34,6 +34,7 @@ constexpr float RingInnerInches = 3.0f / 96;
 struct Control {
   Selectable* selectable;
   Rect rect;
+  int order;  // the draw order of the canvas that draws it
 };
 
 Rect ScreenRectOf(const Selectable& s) {
@@ -52,11 +53,9 @@ bool PointerPressed() {
 
 // Rows from the top: a control joins the row of the first control above it whose vertical
 // extent holds its centre; each row runs left to right.
-std::vector<Control> InReadingOrder(std::vector<Control> controls) {
+std::vector<Control> RowsInReadingOrder(std::vector<Control> controls) {
   std::stable_sort(controls.begin(), controls.end(),
                    [](const Control& a, const Control& b) { return a.rect.YMax() > b.rect.YMax(); });
-  std::vector<Control> ordered;
-  ordered.reserve(controls.size());
   std::size_t rowStart = 0;
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const Rect& first = controls[rowStart].rect;
@@ -71,6 +70,20 @@ std::vector<Control> InReadingOrder(std::vector<Control> controls) {
   std::stable_sort(controls.begin() + static_cast<std::ptrdiff_t>(rowStart), controls.end(),
                    [](const Control& a, const Control& b) { return a.rect.XMin() < b.rect.XMin(); });
   return controls;
+}
+
+// The controls of the canvas drawn on top first (the screen's own controls before, say, labels
+// drawn over the 3D view), each canvas's in reading order.
+std::vector<Control> InReadingOrder(std::vector<Control> controls) {
+  std::stable_sort(controls.begin(), controls.end(), [](const Control& a, const Control& b) { return a.order > b.order; });
+  std::vector<Control> ordered;
+  ordered.reserve(controls.size());
+  for (auto begin = controls.begin(); begin != controls.end();) {
+    const auto end = std::find_if(begin, controls.end(), [&](const Control& c) { return c.order != begin->order; });
+    for (const Control& c : RowsInReadingOrder(std::vector<Control>(begin, end))) ordered.push_back(c);
+    begin = end;
+  }
+  return ordered;
 }
 
 }  // namespace
@@ -106,7 +119,8 @@ std::vector<Selectable*> KeyboardNavigation::Controls() const {
     if (hits.empty() || !hits.front().gameObject) continue;
     const Transform& top = hits.front().gameObject->transform();
     if (&top != &s->transform() && !top.IsChildOf(&s->transform())) continue;
-    controls.push_back({s, rect});
+    const Canvas* canvas = Canvas::Of(s->gameObject());
+    controls.push_back({s, rect, canvas ? canvas->RenderOrder() : 0});
   }
   std::vector<Selectable*> out;
   for (const Control& c : InReadingOrder(std::move(controls))) out.push_back(c.selectable);

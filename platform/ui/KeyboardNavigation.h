@@ -1,6 +1,7 @@
 #pragma once
 // Keyboard focus over the UI of a world. Tab and Shift+Tab step through the controls in reading
-// order (rows from the top of the screen, left to right within a row); the arrow keys move to
+// order (rows from the top of the screen, left to right within a row), those of the canvas
+// drawn on top before those of the canvases below it; the arrow keys move to
 // the nearest control in their direction unless a component has taken them (a scrolled page, a
 // game board); Enter presses the focused control as a click of the left button would.
 //

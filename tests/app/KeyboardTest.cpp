@@ -1,7 +1,8 @@
-// Keyboard use of the real application: the focus order over the main screen and the phone's
-// tiles, Enter on a menu entry, and the main screen's texts at 150 %.
+// Keyboard use of the real application: the focus order over the main screen, its labels and
+// the phone's tiles, Enter on a menu entry and on a label, arrows taken by a page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "platform/engine/Input.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Selectable.h"
+#include "scene/CameraSetup.h"
+#include "scene/LocationPointLabel.h"
+#include "scene/SceneCameraControl.h"
 #include "tests/app/AppContent.h"
 
 namespace AppTests {
@@ -59,8 +63,12 @@ TEST_F(KeyboardTest, TabFollowsTheMainScreensReadingOrderAndEnterOpensAMenuEntry
                         std::filesystem::copy_options::recursive);
   Start(DesktopPc);
   const std::string icon = "Menu/Buttons/MenuButton/Icon";
-  EXPECT_EQ(TabRound(), (std::vector<std::string>{"FullscreenButton", "Logo", icon, "FilterButton", icon, icon, icon,
-                                                  icon, icon}));
+  // The screen's own controls, then the labels of the location points drawn under them.
+  std::vector<std::string> expected{"FullscreenButton", "Logo", icon, "FilterButton", icon, icon, icon, icon, icon};
+  const auto labels = Engine::FindObjectsOfType<Game::LocationPointLabel>();
+  ASSERT_GE(labels.size(), 5u);
+  expected.insert(expected.end(), labels.size(), "Popisky/Label/Panel");
+  EXPECT_EQ(TabRound(), expected);
   Game::Menu* menu = Game::MainScreen::Current()->menu.Get();
   const auto iconOf = [&](std::size_t i) {
     return menu->MenuButtons().at(i)->transform().Find("Icon")->gameObject().GetComponent<Engine::Selectable>();
@@ -86,6 +94,23 @@ TEST_F(KeyboardTest, TabFollowsTheMainScreensReadingOrderAndEnterOpensAMenuEntry
   EXPECT_EQ(KeyboardNavigation::Current().Focused(), before);
   Press(KeyCode::Tab);
   EXPECT_NE(KeyboardNavigation::Current().Focused(), before);
+}
+
+TEST_F(KeyboardTest, EnterOnALabelFliesToItsView) {
+  Start(Tablet);
+  Game::SceneCameraControl* camera = Engine::FindObjectOfType<Game::SceneCameraControl>();
+  ASSERT_NE(camera, nullptr);
+  Game::CameraSetup* overview = camera->CurrentCameraSetup();
+  const auto controls = KeyboardNavigation::Current().Controls();
+  const auto label = std::find_if(controls.begin(), controls.end(), [](Engine::Selectable* s) {
+    return s->gameObject().GetComponentInParent<Game::LocationPointLabel>() != nullptr;
+  });
+  ASSERT_NE(label, controls.end());
+  KeyboardNavigation::Current().Focus(*label);
+  Press(KeyCode::Return);
+  EXPECT_TRUE(camera->Flying());
+  Seconds(2);
+  EXPECT_NE(camera->CurrentCameraSetup(), overview);
 }
 
 TEST_F(KeyboardTest, ThePhoneGridsTilesFollowEachOtherInTheirOrder) {

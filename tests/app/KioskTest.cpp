@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/App.h"
@@ -25,7 +26,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIModule.h"
+#include "scene/CameraSetup.h"
 #include "scene/FilterPanel.h"
+#include "scene/LocationPointLabel.h"
+#include "scene/SceneCameraControl.h"
 #include "stagetools/core/Settings.h"
 #include "stagetools/screens/ScreenManager.h"
 
@@ -114,10 +118,27 @@ TEST_F(KioskTest, TheEndOfTheCountdownResetsTheVisitAndTheAttractStateRunsUntilI
   EXPECT_EQ(StageTools::Core::Settings::GetInt(Game::ObbInstaller::InstalledVersionKey), 100)
       << "installed content stays";
 
-  // Attract: the invitation stays up for as long as nobody comes, without asking again.
+  // Attract: the camera tours the overview's setups under the invitation for as long as nobody
+  // comes, without asking again and without opening a detail scene or a game.
   EXPECT_EQ(Kiosk().CurrentState(), KioskMode::State::Attract);
   EXPECT_TRUE(InvitationShown());
-  Fast(3 * IdleSeconds);
+  Game::SceneCameraControl* camera = Engine::FindObjectOfType<Game::SceneCameraControl>();
+  ASSERT_NE(camera, nullptr);
+  std::set<const Game::CameraSetup*> shown;
+  for (int i = 0; i < 12; ++i) {
+    Fast(Game::AttractTour::StopSeconds / 2);
+    shown.insert(camera->CurrentCameraSetup());
+    for (const Game::LocationPointLabel* label : Engine::FindObjectsOfType<Game::LocationPointLabel>())
+      EXPECT_TRUE(label->gameObject().ActiveInHierarchy() || camera->Flying());
+  }
+  EXPECT_GE(Kiosk().Tour().StopsVisited(), 4);
+  EXPECT_GE(shown.size(), 3u);
+  for (const Game::CameraSetup* setup : shown) {
+    EXPECT_TRUE(setup->detailSceneName.empty()) << setup->title;
+    EXPECT_TRUE(setup->gameName.empty()) << setup->title;
+  }
+  EXPECT_EQ(app->CurrentSceneName(), "Krajina");
+  EXPECT_TRUE(app->ScenesHistory().empty());
   EXPECT_TRUE(InvitationShown());
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(log.Count("Kiosk: reset"), 1);

@@ -80,6 +80,18 @@ TEST_F(KeyboardNavigationTest, ControlsFollowTheReadingOrderAndOnlyThoseAPointer
   EXPECT_EQ(Order(), (std::vector<std::string>{"TopLeft", "TopMiddle", "TopRight", "Column0", "Beside", "Column1"}));
 }
 
+TEST_F(KeyboardNavigationTest, TheControlsOfTheCanvasOnTopComeFirst) {
+  MakeButton("Below", 100, 100);
+  RectTransform* top = MakeCanvas("Top");
+  top->gameObject().GetComponent<Canvas>()->SetSortingOrder(5);
+  RectTransform* rect = MakeRect("Over", top, {0, 0}, {0, 0}, {0, 0}, {500, 50}, {80, 40});
+  rect->gameObject().AddComponent<Image>();
+  rect->gameObject().AddComponent<Button>();
+  MakeButton("Above", 100, 700);
+  Frames(1);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"Over", "Above", "Below"}));
+}
+
 TEST_F(KeyboardNavigationTest, TabStepsAroundShiftTabBackAndEnterClicks) {
   MakeButton("A", 100, 700);
   MakeButton("B", 300, 700);
