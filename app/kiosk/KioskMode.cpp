@@ -49,9 +49,13 @@ void KioskMode::Start() {
 
 void KioskMode::Update() {
   const float dt = Engine::Time::UnscaledDeltaTime();
-  UpdateCursor(dt);
+  const Engine::Vector2 mouse = Engine::Input::MousePosition();
+  const bool mouseMoved = mouseSeen && mouse != lastMouse;
+  lastMouse = mouse;
+  mouseSeen = true;
+  UpdateCursor(dt, mouseMoved);
   operatorExit->Update(dt);
-  const bool input = AnyInput();
+  const bool input = mouseMoved || AnyInput();
   switch (state) {
     case State::Browsing:
       idle = input ? 0 : idle + dt;
@@ -88,18 +92,12 @@ void KioskMode::Continue() {
 
 bool KioskMode::AnyInput() {
   using Engine::Input;
-  bool moved = false;
-  const Engine::Vector2 mouse = Input::MousePosition();
-  if (mouseSeen && mouse != lastMouse) moved = true;
-  lastMouse = mouse;
-  mouseSeen = true;
-  return moved || Input::TouchCount() > 0 || Input::AnyKeyDown() || Input::GetMouseButton(0) ||
-         Input::GetMouseButton(1) || Input::GetMouseButton(2) || Input::MouseScrollDelta() != Engine::Vector2(0, 0);
+  return Input::TouchCount() > 0 || Input::AnyKeyDown() || Input::GetMouseButton(0) || Input::GetMouseButton(1) ||
+         Input::GetMouseButton(2) || Input::MouseScrollDelta() != Engine::Vector2(0, 0);
 }
 
-void KioskMode::UpdateCursor(float deltaTime) {
-  const bool moved = mouseSeen && Engine::Input::MousePosition() != lastMouse;
-  stillMouse = moved ? 0 : stillMouse + deltaTime;
+void KioskMode::UpdateCursor(float deltaTime, bool mouseMoved) {
+  stillMouse = mouseMoved ? 0 : stillMouse + deltaTime;
   Engine::Cursor::SetVisible(stillMouse < CursorHideSeconds);
 }
 

@@ -47,8 +47,9 @@ class KioskMode : public Engine::Component {
   Engine::Ref<PinPanel> pinPanel;
 
  private:
-  bool AnyInput();
-  void UpdateCursor(float deltaTime);
+  // Touches, keys, buttons or the wheel this frame (mouse movement is told apart).
+  static bool AnyInput();
+  void UpdateCursor(float deltaTime, bool mouseMoved);
   void Ask();
   void ShowCountdown();
   void Reset();

@@ -58,6 +58,7 @@ void InputField::Show() {
 void InputField::ActivateInputField() {
   if (focused || !IsActiveAndEnabled() || !IsInteractable()) return;
   focused = true;
+  keysOfActivation = true;
   if (Application::IsMobilePlatform()) gameObject().world().input().SetKeyboardVisible(true);
 }
 
@@ -90,6 +91,11 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
   if (!focused) return;
+  // The key that selected the field (Return on the keyboard's focus) is not typed into it.
+  if (keysOfActivation) {
+    keysOfActivation = false;
+    return;
+  }
   const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
   std::u32string characters = DecodeUtf8(text);
   bool changed = false;

@@ -2,7 +2,8 @@
 // A single-line text entry. Selecting it (a press, or SetSelectedGameObject) focuses it; on
 // touch platforms focusing shows the on-screen keyboard and losing focus hides it. While
 // focused it takes the keys pressed this frame: letters (upper case with Shift), digits,
-// Space, Backspace (removes the last character), Return (ends editing). Ending the edit -
+// Space, Backspace (removes the last character), Return (ends editing), from the frame after
+// the one that focused it. Ending the edit -
 // Return or deselection - raises onEndEdit with the text. Every change of the text raises
 // onValueChanged. The text element shows the text; the placeholder is active while it is
 // empty.
@@ -51,6 +52,7 @@ class InputField : public Selectable {
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
   bool focused = false;
+  bool keysOfActivation = false;  // activated this frame: its keys are not the field's
 };
 
 }  // namespace Engine

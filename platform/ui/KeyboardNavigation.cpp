@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ExecuteEvents.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Selectable.h"
@@ -138,6 +139,10 @@ void KeyboardNavigation::ProcessKeys() {
     focused = nullptr;
     return;
   }
+  // A text entry being edited takes every key until Return ends the edit.
+  if (const EventSystem* dispatcher = EventSystem::Current())
+    if (const GameObject* selected = dispatcher->CurrentSelectedGameObject())
+      if (const auto* field = selected->GetComponent<InputField>(); field && field->IsFocused()) return;
   if (Input::GetKeyDown(KeyCode::Tab)) Step(ShiftHeld() ? -1 : 1);
   if (!ArrowKeysTaken()) {
     if (Input::GetKeyDown(KeyCode::DownArrow)) Move({0, -1});
@@ -196,8 +201,10 @@ void KeyboardNavigation::Press() {
   data.button = InputButton::Left;
   data.position = ScreenRectOf(*s).Center();
   data.pointerPress = &s->gameObject();
-  ExecuteEvents::Execute<IPointerClickHandler>(&s->gameObject(),
-                                               [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+  // A control that takes no clicks (a text entry) is selected, as a press would.
+  if (!ExecuteEvents::Execute<IPointerClickHandler>(&s->gameObject(),
+                                                    [&](IPointerClickHandler& h) { h.OnPointerClick(data); }))
+    s->Select();
 }
 
 void KeyboardNavigation::PlaceRing() {

@@ -3,7 +3,8 @@
 // order (rows from the top of the screen, left to right within a row), those of the canvas
 // drawn on top before those of the canvases below it; the arrow keys move to
 // the nearest control in their direction unless a component has taken them (a scrolled page, a
-// game board); Enter presses the focused control as a click of the left button would.
+// game board); Enter presses the focused control as a click of the left button would (a text
+// entry, which takes no clicks, is selected instead, and takes every key while it is edited).
 //
 // The controls are the live, interactable selectables that a pointer could press: the topmost
 // UI element at their centre belongs to them, so whatever covers them (a popup, a full-screen

@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Selectable.h"
 #include "support/UIFixture.h"
@@ -161,6 +162,27 @@ TEST_F(KeyboardNavigationTest, AComponentThatTakesTheArrowsLeavesTheFocusToTab) 
   user->gameObject().SetActive(false);
   Press(KeyCode::DownArrow);
   EXPECT_EQ(FocusedName(), "B") << "an inactive owner takes nothing";
+}
+
+TEST_F(KeyboardNavigationTest, EnterSelectsATextEntryWhichThenKeepsTheKeys) {
+  RectTransform* rect = MakeRect("Name", canvas, {0, 0}, {0, 0}, {0, 0}, {100, 700}, {200, 40});
+  rect->gameObject().AddComponent<Image>();
+  auto* field = rect->gameObject().AddComponent<InputField>();
+  MakeButton("Ok", 100, 500);
+  Frames(1);
+  Press(KeyCode::Tab);
+  Press(KeyCode::Return);
+  ASSERT_TRUE(field->IsFocused());
+  Press(KeyCode::A);
+  Press(KeyCode::Tab);
+  Press(KeyCode::DownArrow);
+  EXPECT_EQ(FocusedName(), "Name");
+  EXPECT_EQ(field->GetText(), "a");
+  Press(KeyCode::Return);  // ends the edit
+  EXPECT_FALSE(field->IsFocused());
+  Press(KeyCode::Tab);
+  EXPECT_EQ(FocusedName(), "Ok");
+  EXPECT_TRUE(clicked.empty());
 }
 
 TEST_F(KeyboardNavigationTest, TheRingSurroundsTheFocusedControlUntilAPointerPress) {
