@@ -20,6 +20,7 @@
 #include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Selectable.h"
 #include "scene/CameraSetup.h"
+#include "scene/LocationPoint.h"
 #include "scene/LocationPointLabel.h"
 #include "scene/SceneCameraControl.h"
 #include "tests/app/AppContent.h"
@@ -98,19 +99,25 @@ TEST_F(KeyboardTest, TabFollowsTheMainScreensReadingOrderAndEnterOpensAMenuEntry
 
 TEST_F(KeyboardTest, EnterOnALabelFliesToItsView) {
   Start(Tablet);
-  Game::SceneCameraControl* camera = Engine::FindObjectOfType<Game::SceneCameraControl>();
+  Engine::Ref<Game::SceneCameraControl> camera = Engine::FindObjectOfType<Game::SceneCameraControl>();
   ASSERT_NE(camera, nullptr);
-  Game::CameraSetup* overview = camera->CurrentCameraSetup();
+  // The label of a view that opens no detail scene or game.
   const auto controls = KeyboardNavigation::Current().Controls();
   const auto label = std::find_if(controls.begin(), controls.end(), [](Engine::Selectable* s) {
-    return s->gameObject().GetComponentInParent<Game::LocationPointLabel>() != nullptr;
+    const auto* l = s->gameObject().GetComponentInParent<Game::LocationPointLabel>();
+    const Game::CameraSetup* setup = l && l->SourcePoint() ? l->SourcePoint()->cameraSetup.Get() : nullptr;
+    return setup && setup->detailSceneName.empty() && setup->gameName.empty();
   });
   ASSERT_NE(label, controls.end());
+  const Game::CameraSetup* target =
+      (*label)->gameObject().GetComponentInParent<Game::LocationPointLabel>()->SourcePoint()->cameraSetup.Get();
   KeyboardNavigation::Current().Focus(*label);
   Press(KeyCode::Return);
   EXPECT_TRUE(camera->Flying());
   Seconds(2);
-  EXPECT_NE(camera->CurrentCameraSetup(), overview);
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->CurrentCameraSetup(), target);
+  EXPECT_FALSE(camera->Flying());
 }
 
 TEST_F(KeyboardTest, ThePhoneGridsTilesFollowEachOtherInTheirOrder) {

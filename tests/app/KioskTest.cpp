@@ -122,11 +122,12 @@ TEST_F(KioskTest, TheEndOfTheCountdownResetsTheVisitAndTheAttractStateRunsUntilI
   // comes, without asking again and without opening a detail scene or a game.
   EXPECT_EQ(Kiosk().CurrentState(), KioskMode::State::Attract);
   EXPECT_TRUE(InvitationShown());
-  Game::SceneCameraControl* camera = Engine::FindObjectOfType<Game::SceneCameraControl>();
+  Engine::Ref<Game::SceneCameraControl> camera = Engine::FindObjectOfType<Game::SceneCameraControl>();
   ASSERT_NE(camera, nullptr);
   std::set<const Game::CameraSetup*> shown;
   for (int i = 0; i < 12; ++i) {
     Fast(Game::AttractTour::StopSeconds / 2);
+    ASSERT_NE(camera, nullptr) << "the scene stays";
     shown.insert(camera->CurrentCameraSetup());
     for (const Game::LocationPointLabel* label : Engine::FindObjectsOfType<Game::LocationPointLabel>())
       EXPECT_TRUE(label->gameObject().ActiveInHierarchy() || camera->Flying());
