@@ -6,6 +6,7 @@
 #include "app/Canvas3D.h"
 #include "app/InternetChecker.h"
 #include "app/content/MobileWebView.h"
+#include "app/controls/TextSize.h"
 #include "app/menu/Menu.h"
 #include "app/menu/MenuPhone.h"
 #include "app/obb/AndroidObbUtils.h"
@@ -101,6 +102,8 @@ int App::BundleVersionCode() { return Instance() ? Instance()->bundleVersionCode
 std::string App::PackageName() { return Instance() ? Instance()->packageName : std::string(); }
 bool App::UsingObb() { return Instance() && Instance()->usingObb; }
 
+bool App::Kiosk() { return Engine::World::Current().platform().kiosk; }
+
 void App::Awake() {
   StoredInstance() = this;
   Engine::Log::Info("package name: " + packageName);
@@ -112,6 +115,10 @@ void App::Awake() {
   Engine::Log::Info("Streaming Assets Path: " + Engine::Application::StreamingAssetsPath());
   Engine::Log::Info("Android Bundle Version Code: " + std::to_string(bundleVersionCode));
   Engine::DontDestroyOnLoad(&gameObject());
+  if (StageTools::Core::Config::GetBool(KioskKey)) {
+    Engine::World::Current().platform().kiosk = true;
+    Engine::Display::SetFullScreen(true);
+  }
   if (Engine::Application::Platform() != Engine::RuntimePlatform::WebGLPlayer)
     Engine::Application::SetTargetFrameRate(60);
   if (Mobile()) Engine::Display::SetFullScreen(true);
@@ -135,6 +142,7 @@ void App::Awake() {
   if (preloader) preloader->Hide(0);
   SetCanvasScaleFromDpi();
   SetDragThreshold();
+  TextSize::Apply();
 }
 
 void App::Start() {
@@ -154,8 +162,7 @@ void App::Start() {
   }
   if (Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer)
     Engine::HostingPage::Call("appStartedCallback");
-  const std::string& startScene = Engine::World::Current().platform().startScene;
-  LoadScene(startScene.empty() ? mainSceneName : startScene, false, "");
+  LoadScene(FirstContentScene(), false, "");
 }
 
 void App::Update() {
@@ -206,6 +213,11 @@ Engine::Routine App::LoadSceneRoutine(std::string sceneName) {
   if (FilterPanel* panel = FilterPanel::Current()) panel->InitLayers();
 }
 
+std::string App::FirstContentScene() const {
+  const std::string& startScene = Engine::World::Current().platform().startScene;
+  return startScene.empty() ? mainSceneName : startScene;
+}
+
 void App::OpenScreenForScene(const std::string& sceneName) {
   if (!screenManager) return;
   const std::string screen = sceneName == PuzzleSceneName ? ""
@@ -223,6 +235,7 @@ void App::Back() {
   }
   if (auto* camera = Engine::FindObjectOfType<SceneCameraControl>(); camera && camera->Back()) return;
   if (scenesHistory.empty()) {
+    if (Kiosk()) return;  // visitors cannot leave an exhibit; the operator has a way out
     Engine::Log::Info("Quit");
     Engine::Application::Quit();
     return;
@@ -231,6 +244,18 @@ void App::Back() {
   const std::string previous = scenesHistory.back();
   scenesHistory.pop_back();
   LoadScene(previous, false, "");
+}
+
+void App::ResetToStart() {
+  Engine::Log::Info("Kiosk: reset");
+  if (popupManager && popupManager->PopupOpened()) popupManager->CloseCurrentPopup(true);
+  if (auto* menu = Engine::FindObjectOfType<Menu>()) menu->Release();
+  if (auto* menuPhone = Engine::FindObjectOfType<MenuPhone>()) menuPhone->Release();
+  FilterPanel::FilterPanelOpened() = false;
+  scenesHistory.clear();
+  if (screenManager) screenManager->ClearHistory();
+  TextSize::ForgetChoice();
+  LoadScene(FirstContentScene(), false, "");
 }
 
 void App::OpenInstallScreen(bool loadScene) {

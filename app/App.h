@@ -45,6 +45,9 @@ class App : public Engine::Component {
   static int BundleVersionCode();
   static std::string PackageName();
   static bool UsingObb();
+  // An unattended exhibit: the runner's --kiosk or "Kiosk" in "Config/Config".
+  static bool Kiosk();
+  static inline const std::string KioskKey = "Kiosk";
 
   const std::string& CurrentSceneName() const { return currentSceneName; }
   const std::string& CurrentSceneParam() const { return currentSceneParam; }
@@ -63,6 +66,9 @@ class App : public Engine::Component {
   // Drops the most recent scene of the history; false when it was empty.
   bool PopSceneHistory();
   void Back();
+  // Between two visitors: popups, menus and the content panel closed, the history emptied,
+  // the visitor's own settings forgotten and the first content scene loaded afresh.
+  void ResetToStart();
   void OpenInstallScreen(bool loadScene);
   void OpenHomepageScreen();
   static void StatsPage(const std::string& page);
@@ -84,6 +90,8 @@ class App : public Engine::Component {
  private:
   Engine::Routine LoadSceneRoutine(std::string sceneName);
   void OpenScreenForScene(const std::string& sceneName);
+  // The runner's start scene, else mainSceneName.
+  std::string FirstContentScene() const;
 
   int defaultMobileDpi = 132;
   int defaultDesktopDpi = 96;

@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -74,6 +75,8 @@ void DesktopHtmlContent::Init(const std::any& config) {
   if (!path || path->empty()) return;
   if (backLink) backLink->onClick.Add([this] { GoBack(); }, this);
   history.clear();
+  // The arrow keys scroll the page instead of moving the keyboard focus.
+  Engine::KeyboardNavigation::TakeArrowKeys(*this, [this] { return page.has_value(); });
   Open(*path);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/App.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Platform.h"
@@ -69,6 +70,7 @@ void DebugButton::Awake() {
 }
 
 void DebugButton::ClickHandler() {
+  if (App::Kiosk()) return;  // no diagnostics for the visitors of an exhibit
   const float now = Engine::Time::RealtimeSinceStartup();
   clickCount = now - lastClickTime < ClickInterval ? clickCount + 1 : 0;
   lastClickTime = now;

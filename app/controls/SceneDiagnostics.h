@@ -37,7 +37,7 @@ class CameraInfoUtils : public Engine::Component {
 class DebugPanel;
 
 // Six clicks, each within 0.5 s of real time after the previous one, show the frame counter
-// and the debug panel (message "ClickHandler").
+// and the debug panel (message "ClickHandler"); never on a kiosk.
 class DebugButton : public Engine::Component {
  public:
   static constexpr float ClickInterval = 0.5f;

@@ -6,9 +6,11 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Platform.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "stagetools/screens/ScreenUtils.h"
 #include "stagetools/touch/PinchGesture.h"
@@ -36,6 +38,7 @@ void GameZivurCamera::Awake() {
   distance = InitialDistance;
   active = true;
   ResetBounds();
+  Engine::KeyboardNavigation::TakeArrowKeys(*this, [this] { return active; });
 }
 
 void GameZivurCamera::Update() {
@@ -112,7 +115,28 @@ void GameZivurCamera::CalibrateBounds() {
 void GameZivurCamera::UpdateByUserInput() {
   ReadMoveInput();
   ReadZoomInput();
+  ReadKeyInput();
   ApplyToCamera();
+}
+
+void GameZivurCamera::ReadKeyInput() {
+  using Engine::Input;
+  using Engine::KeyCode;
+  const float step = 2.0f * distance * KeyPanScreens * Engine::Time::UnscaledDeltaTime();
+  const float x = (Input::GetKey(KeyCode::RightArrow) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::LeftArrow) ? 1.0f : 0.0f);
+  const float y = (Input::GetKey(KeyCode::UpArrow) ? 1.0f : 0.0f) - (Input::GetKey(KeyCode::DownArrow) ? 1.0f : 0.0f);
+  if (x != 0.0f || y != 0.0f) {
+    horizontalPosition += x * step;
+    verticalPosition += y * step;
+    UpdatePositionByBounds();
+  }
+  ZoomBy(Input::GetKeyDown(KeyCode::Plus) ? 0.1f : Input::GetKeyDown(KeyCode::Minus) ? -0.1f : 0.0f);
+}
+
+void GameZivurCamera::ZoomBy(float a) {
+  if (a == 0.0f) return;
+  const float factor = a > 0.0f ? 1.0f / (a + 1.0f) : 1.0f - a;
+  distance = std::max(std::min(distance * factor, maxDistance), minDistance);
 }
 
 void GameZivurCamera::ApplyToCamera() {
@@ -149,9 +173,7 @@ void GameZivurCamera::ReadZoomInput() {
   } else {
     a = Engine::Input::GetAxis("Mouse ScrollWheel");
   }
-  if (a == 0.0f) return;
-  const float factor = a > 0.0f ? 1.0f / (a + 1.0f) : 1.0f - a;
-  distance = std::max(std::min(distance * factor, maxDistance), minDistance);
+  ZoomBy(a);
 }
 
 void GameZivurCamera::UpdatePositionByBounds() {

@@ -20,6 +20,8 @@ namespace Game::Zivur {
 
 class GameZivurCamera : public Engine::Component {
  public:
+  static constexpr float KeyPanScreens = 0.5f;
+
   // The first such camera of the loaded scenes.
   static GameZivurCamera* Instance();
 
@@ -52,6 +54,9 @@ class GameZivurCamera : public Engine::Component {
   void UpdateByUserInput();
   void ReadMoveInput();
   void ReadZoomInput();
+  // The keyboard: the arrow keys pan (KeyPanScreens of the view's height a second), + and -
+  // zoom like a wheel notch.
+  void ReadKeyInput();
   void UpdatePositionByBounds();
   // Pointer travel in pixels to camera travel in world units.
   static Engine::Vector2 GetCurrentDelta(Engine::Vector2 currentDeltaPosition);
@@ -63,6 +68,8 @@ class GameZivurCamera : public Engine::Component {
 
  private:
   void ApplyToCamera();
+  // Zooms in by a wheel-notch amount (negative: out), within the distance bounds.
+  void ZoomBy(float amount);
 
   bool active = true;
   Engine::Ref<Engine::Camera> camera;

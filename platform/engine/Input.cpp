@@ -13,7 +13,9 @@ bool ParseKeyCode(std::string_view name, KeyCode& out) {
       {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab}, {"Delete", KeyCode::Delete},
       {"Left", KeyCode::LeftArrow}, {"Right", KeyCode::RightArrow}, {"Up", KeyCode::UpArrow},
       {"Down", KeyCode::DownArrow}, {"F1", KeyCode::F1}, {"F12", KeyCode::F12},
-      {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown}, {"Home", KeyCode::Home}, {"End", KeyCode::End}};
+      {"PageUp", KeyCode::PageUp}, {"PageDown", KeyCode::PageDown}, {"Home", KeyCode::Home}, {"End", KeyCode::End},
+      {"LeftShift", KeyCode::LeftShift}, {"RightShift", KeyCode::RightShift}, {"LeftControl", KeyCode::LeftControl},
+      {"RightControl", KeyCode::RightControl}, {"Plus", KeyCode::Plus}, {"Minus", KeyCode::Minus}};
   for (const auto& [text, key] : named)
     if (text == name) {
       out = key;
@@ -157,6 +159,7 @@ Vector2 Input::MouseScrollDelta() { return S().scrollDelta; }
 float Input::GetAxis(std::string_view name) { return name == "Mouse ScrollWheel" ? S().scrollDelta.y * 0.1f : 0.0f; }
 bool Input::GetKeyDown(KeyCode key) { return S().keysDown.count(key) > 0; }
 bool Input::GetKey(KeyCode key) { return S().keysHeld.count(key) > 0; }
+bool Input::AnyKeyDown() { return !S().keysDown.empty(); }
 bool Input::GetKeyUp(KeyCode key) { return S().keysUp.count(key) > 0; }
 const std::string& Input::InputString() { return S().inputString; }
 Vector3 Input::Acceleration() { return S().acceleration; }

@@ -18,6 +18,7 @@ enum class KeyCode {
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
   LeftShift, RightShift, LeftControl, RightControl, F1, F12,
   PageUp, PageDown, Home, End,
+  Plus, Minus,  // the main keyboard's = + and - _ keys and the keypad's + and -
 };
 bool ParseKeyCode(std::string_view name, KeyCode& out);
 
@@ -122,6 +123,8 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   // The text typed this frame (UTF-8), empty when none.
   static const std::string& InputString();
+  // A key of the keyboard went down this frame.
+  static bool AnyKeyDown();
   static Vector3 Acceleration();
   static bool KeyboardVisible();
 };

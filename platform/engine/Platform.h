@@ -45,6 +45,7 @@ struct PlatformConfig {
   std::string startScene;       // the shell's first content scene instead of its own (runner option)
   NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
   bool fullScreen = false;
+  bool kiosk = false;            // an unattended exhibit (runner option; also a configuration setting)
   int targetFrameRate = -1;
   int sleepTimeout = -2;        // system setting
   ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;

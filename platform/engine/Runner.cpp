@@ -87,6 +87,7 @@ const std::vector<OptionSpec>& Options() {
   static const std::vector<OptionSpec> options = {
       {"--headless", false, [](const std::string&, O& o, std::string&) { return o.headless = true; }},
       {"--fullscreen", false, [](const std::string&, O& o, std::string&) { return o.platform.fullScreen = true; }},
+      {"--kiosk", false, [](const std::string&, O& o, std::string&) { return o.platform.kiosk = o.platform.fullScreen = true; }},
       {"--simulate-mobile", false,
        [](const std::string&, O& o, std::string&) { return o.platform.simulateMobile = true; }},
       {"--simulate-phone", false,

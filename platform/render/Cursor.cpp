@@ -13,6 +13,7 @@ struct CursorState {
   Vector2 hotspot{0.0f};
   CursorMode mode = CursorMode::Auto;
   bool link = false;
+  bool visible = true;
 };
 CursorState& Current() { return World::Current().Subsystem<CursorState>(); }
 }  // namespace
@@ -29,5 +30,7 @@ Vector2 Cursor::Hotspot() { return Current().hotspot; }
 CursorMode Cursor::Mode() { return Current().mode; }
 void Cursor::SetLinkCursor(bool value) { Current().link = value; }
 bool Cursor::LinkCursor() { return Current().link; }
+void Cursor::SetVisible(bool value) { Current().visible = value; }
+bool Cursor::Visible() { return Current().visible; }
 
 }  // namespace Engine

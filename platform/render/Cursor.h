@@ -23,6 +23,9 @@ class Cursor {
   // The system's link cursor (a pointing hand) in place of the default arrow; a picture wins.
   static void SetLinkCursor(bool value);
   static bool LinkCursor();
+  // Hidden: no cursor is shown at all (an unattended touch screen).
+  static void SetVisible(bool value);
+  static bool Visible();
 };
 
 }  // namespace Engine

@@ -58,6 +58,7 @@ void InputField::Show() {
 void InputField::ActivateInputField() {
   if (focused || !IsActiveAndEnabled() || !IsInteractable()) return;
   focused = true;
+  keysOfActivation = true;
   InputDevice& input = gameObject().world().input();
   input.SetTextInputActive(true);
   if (Application::IsMobilePlatform()) input.SetKeyboardVisible(true);
@@ -94,6 +95,11 @@ void InputField::OnDisable() {
 
 void InputField::Update() {
   if (!focused) return;
+  // The key that selected the field (Return on the keyboard's focus) is not typed into it.
+  if (keysOfActivation) {
+    keysOfActivation = false;
+    return;
+  }
   std::u32string characters = DecodeUtf8(text);
   const std::size_t before = characters.size();
   bool erased = false;

@@ -1,9 +1,10 @@
 #pragma once
 // A single-line text entry. Selecting it (a press, or SetSelectedGameObject) focuses it; on
 // touch platforms focusing shows the on-screen keyboard and losing focus hides it; on every
-// platform the focus asks the backend for typed text. While focused it appends the text typed
-// this frame (Input::InputString, any script; control characters dropped) and takes the keys
-// Backspace (removes the last whole character) and Return (ends editing). Ending the edit -
+// platform the focus asks the backend for typed text. From the frame after the one that
+// focused it, it appends the text typed this frame (Input::InputString, any script; control
+// characters dropped) and takes the keys Backspace (removes the last whole character) and
+// Return (ends editing). Ending the edit -
 // Return or deselection - raises onEndEdit with the text. Every change of the text raises
 // onValueChanged. The text element shows the text; the placeholder is active while it is
 // empty.
@@ -52,6 +53,7 @@ class InputField : public Selectable {
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;
   bool focused = false;
+  bool keysOfActivation = false;  // activated this frame: its keys are not the field's
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #include "platform/ui/Text.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIModule.h"
 
 namespace Engine {
 
@@ -89,7 +91,7 @@ std::shared_ptr<Font> Text::GetFont() const {
 TextSettings Text::Settings() const {
   TextSettings s;
   s.font = GetFont();
-  s.fontSize = static_cast<float>(fontSize);
+  s.fontSize = static_cast<float>(fontSize) * UIModule::Of(gameObject().world()).TextScale();
   s.lineSpacing = lineSpacing;
   s.alignment = alignment;
   s.horizontalOverflow = horizontalOverflow;
@@ -105,12 +107,40 @@ const TextLayout& Text::Layout() const {
   const RectTransform* rect = GetRectTransform();
   const Engine::Rect area = rect ? rect->GetRect() : Engine::Rect();
   if (!layoutValid || !(area == layoutArea)) {
-    const TextSettings settings = Settings();
+    TextSettings settings = Settings();
+    settings.fontSize = FittedFontSize(settings, area);
     layout = TextGenerator::Layout(codepoints, settings, area);
     layoutArea = area;
+    layoutFontSize = settings.fontSize;
     layoutValid = true;
   }
   return layout;
+}
+
+float Text::LayoutFontSize() const {
+  Layout();
+  return layoutFontSize;
+}
+
+float Text::FittedFontSize(const TextSettings& scaled, const Engine::Rect& area) const {
+  const float base = static_cast<float>(fontSize);
+  if (scaled.fontSize <= base || !scaled.font) return scaled.fontSize;
+  constexpr float slack = 0.5f;
+  TextSettings s = scaled;
+  const auto fitsWide = [&](float size) {
+    s.fontSize = size;
+    return TextGenerator::PreferredWidth(codepoints, s) <= area.Width() + slack;
+  };
+  const auto fitsHigh = [&](float size) {
+    s.fontSize = size;
+    return TextGenerator::PreferredHeight(codepoints, s, area.Width()) <= area.Height() + slack;
+  };
+  // Wrapped lines follow the width; only the height can overflow then.
+  const bool keepWidth = horizontalOverflow == HorizontalWrapMode::Overflow && fitsWide(base);
+  const bool keepHeight = fitsHigh(base);
+  for (float size = scaled.fontSize; size > base; size -= 1)
+    if ((!keepWidth || fitsWide(size)) && (!keepHeight || fitsHigh(size))) return size;
+  return base;
 }
 
 float Text::PreferredWidth() const {

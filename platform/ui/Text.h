@@ -4,6 +4,11 @@
 // wrapping, its preferred height the height at the rectangle's current width; a
 // ContentSizeFitter turns them into its size. Layout() is what the renderer draws: the lines
 // and every glyph's pen position and box in the rectangle's local space.
+//
+// The world's text scale (UIModule::TextScale) enlarges the font size. The preferred sizes use
+// the whole enlarged size; the layout uses the largest size between the font size and the
+// enlarged one at which the text stays inside its rectangle in each direction in which it fits
+// at the font size itself, so a larger text never breaks out of a panel.
 #include <memory>
 #include <string>
 
@@ -39,15 +44,20 @@ class Text : public Graphic, public ILayoutElement {
 
   // The face in use (none when no font could be loaded).
   std::shared_ptr<Font> GetFont() const;
-  // The text laid out in the current rectangle.
+  // The text laid out in the current rectangle, and the size it was laid out at.
   const TextLayout& Layout() const;
+  float LayoutFontSize() const;
+  // The world's text scale changed.
+  void OnTextScaleChanged() { Changed(); }
 
   float PreferredWidth() const override;
   float PreferredHeight() const override;
   static void DeclareFields(FieldList& fields);
 
  private:
+  // At the font size times the world's text scale.
   TextSettings Settings() const;
+  float FittedFontSize(const TextSettings& scaled, const Engine::Rect& area) const;
   void Changed();
 
   std::string text;
@@ -66,6 +76,7 @@ class Text : public Graphic, public ILayoutElement {
   mutable TextLayout layout;
   mutable bool layoutValid = false;
   mutable Engine::Rect layoutArea;
+  mutable float layoutFontSize = 0;
   mutable float preferredWidth = -1;  // -1: not measured since the last change
 };
 

@@ -6,19 +6,33 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/KeyboardNavigation.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Engine {
 
-UIModule::UIModule(World& world) {
+UIModule::UIModule(World& world) : world(world), navigation(std::make_unique<KeyboardNavigation>(world)) {
   world.AddSystem(FramePhase::UIEvents, [this] {
-    if (EventSystem* system = CurrentEventSystem()) system->Process();
+    if (EventSystem* system = CurrentEventSystem()) {
+      system->Process();
+      navigation->ProcessKeys();
+    }
   });
   world.AddSystem(FramePhase::AfterLateUpdate, [this] {
     UpdateCanvases();
     RebuildPendingLayouts();
+    navigation->PlaceRing();
   });
+}
+
+UIModule::~UIModule() = default;
+
+void UIModule::SetTextScale(float value) {
+  if (value == textScale) return;
+  textScale = value;
+  for (Text* text : world.FindObjectsOfType<Text>(true)) text->OnTextScaleChanged();
 }
 
 UIModule& UIModule::Of(World& world) { return world.Subsystem<UIModule>(); }

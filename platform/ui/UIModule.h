@@ -1,7 +1,9 @@
 #pragma once
-// The UI's per-world state and frame steps: the live canvases and input dispatchers, and the
-// queue of layouts to rebuild. The dispatcher runs in the UIEvents phase; canvases follow the
-// screen and pending layouts are rebuilt in the AfterLateUpdate phase.
+// The UI's per-world state and frame steps: the live canvases and input dispatchers, the
+// queue of layouts to rebuild, the keyboard focus and the scale of every text. The dispatcher
+// and then the keyboard run in the UIEvents phase; canvases follow the screen, pending layouts
+// are rebuilt and the focus ring is placed in the AfterLateUpdate phase.
+#include <memory>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -10,12 +12,14 @@ namespace Engine {
 
 class World;
 class Canvas;
+class KeyboardNavigation;
 class EventSystem;
 class RectTransform;
 
 class UIModule {
  public:
   explicit UIModule(World& world);
+  ~UIModule();
   UIModule(const UIModule&) = delete;
   UIModule& operator=(const UIModule&) = delete;
 
@@ -43,7 +47,17 @@ class UIModule {
   // Root screen-space canvases take the screen size and their scalers' factors.
   void UpdateCanvases();
 
+  KeyboardNavigation& Navigation() { return *navigation; }
+
+  // Every text is drawn at its font size times this factor, or smaller where the larger size
+  // would leave its rectangle (see Text). Changing it lays every text out again.
+  float TextScale() const { return textScale; }
+  void SetTextScale(float value);
+
  private:
+  World& world;
+  std::unique_ptr<KeyboardNavigation> navigation;
+  float textScale = 1;
   std::vector<Canvas*> canvases;
   std::vector<EventSystem*> eventSystems;
   std::vector<Ref<RectTransform>> pendingLayouts;

@@ -4,6 +4,7 @@
 
 #include "DesktopFixture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/ui/Font.h"
@@ -166,6 +167,24 @@ TEST_F(GlUiRendererTest, TheGlyphAtlasStartsOverOnceItsPagesAreFull) {
   EXPECT_EQ(atlas.PageCount(), 0u);
   EXPECT_NE(atlas.Glyph(font, font->GlyphIndex(U'Ř'), 300).texture, 0u);
   EXPECT_EQ(atlas.PageCount(), 1u);
+}
+
+TEST_F(GlUiRendererTest, TheFocusRingOutlinesTheFocusedButtonAboveEveryCanvas) {
+  Scene(std::string(kOrthoCamera) + R"(, {"name": "EventSystem", "components": [{"type": "EventSystem"}]},)" +
+        Canvas("Main", R"({"type": "Canvas"})",
+               Box("Target", 40, 40, 60, 30, ImageOf("[0.5, 0.5, 0.5, 1]") + R"(, {"type": "Button"})")) + "," +
+        Canvas("Front", R"({"type": "Canvas", "sortingOrder": 100})", Box("Cover", 0, 0, 39, 120, ImageOf("[0, 1, 0, 1]"))));
+  Draw();
+  EXPECT_TRUE(ColorNear(Pixel(70, 72), {0, 0, 255, 255}));  // above the button: the background
+  world->input().KeyPress(KeyCode::Tab);
+  Draw();
+  // At 96 dots per inch: three pixels of amber just outside the button, one dark pixel around.
+  const Color32 amber{255, 181, 0, 255};
+  for (const auto& [x, y] : {std::pair{70, 70}, {70, 72}, {100, 55}, {102, 55}, {70, 37}, {38, 55}})
+    EXPECT_TRUE(ColorNear(Pixel(x, y), amber)) << x << ", " << y;
+  EXPECT_TRUE(ColorNear(Pixel(70, 73), {20, 15, 13, 255}));
+  EXPECT_TRUE(ColorNear(Pixel(70, 75), {0, 0, 255, 255}));
+  EXPECT_TRUE(ColorNear(Pixel(70, 55), {128, 128, 128, 255}));  // the button itself
 }
 
 }  // namespace

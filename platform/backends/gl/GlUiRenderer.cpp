@@ -106,7 +106,7 @@ void GlUiRenderer::DrawOverlays(int width, int height) {
 
 void GlUiRenderer::DrawCursor(int width, int height, const Vector2& pointer) {
   const auto& picture = Cursor::Texture();
-  if (!picture || Cursor::Mode() != CursorMode::ForceSoftware || picture->Width() <= 0) return;
+  if (!picture || !Cursor::Visible() || Cursor::Mode() != CursorMode::ForceSoftware || picture->Width() <= 0) return;
   // The hotspot pixel (counted from the picture's top left) covers the pointer's pixel
   // (counted from the screen's bottom left).
   const Vector2 size(static_cast<float>(picture->Width()), static_cast<float>(picture->Height()));
@@ -211,9 +211,10 @@ void GlUiRenderer::AddText(const Text& text, float scaleFactor, const Matrix4x4&
   const std::shared_ptr<Font> font = text.GetFont();
   if (!font || text.FontSize() <= 0) return;
   const TextLayout& layout = text.Layout();
+  const float fontSize = text.LayoutFontSize();
   // Glyphs are rasterised at the size they have on screen.
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.FontSize()) * scaleFactor)));
-  const float pixelsPerUnit = static_cast<float>(pixelSize) / static_cast<float>(text.FontSize());
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scaleFactor)));
+  const float pixelsPerUnit = static_cast<float>(pixelSize) / fontSize;
   const Color32 color = ToColor32(text.DrawColor());
   for (const TextGlyph& g : layout.glyphs) {
     if (g.quad.Width() <= 0 || g.quad.Height() <= 0) continue;

@@ -17,9 +17,10 @@ void SdlCursor::Update() {
   const int currentMode = static_cast<int>(Cursor::Mode());
   const int currentVersion = picture ? picture->Version() : -1;
   if (texture.lock() == picture && currentVersion == version && Cursor::Hotspot() == hotspot && currentMode == mode &&
-      Cursor::LinkCursor() == link)
+      Cursor::LinkCursor() == link && Cursor::Visible() == visible)
     return;
   link = Cursor::LinkCursor();
+  visible = Cursor::Visible();
   texture = picture;
   version = currentVersion;
   hotspot = Cursor::Hotspot();
@@ -46,7 +47,7 @@ void SdlCursor::Update() {
   SDL_SetCursor(made ? made : SDL_GetDefaultCursor());
   if (cursor) SDL_FreeCursor(cursor);
   cursor = made;
-  SDL_ShowCursor(picture && Cursor::Mode() == CursorMode::ForceSoftware ? SDL_DISABLE : SDL_ENABLE);
+  SDL_ShowCursor(!visible || (picture && Cursor::Mode() == CursorMode::ForceSoftware) ? SDL_DISABLE : SDL_ENABLE);
 }
 
 }  // namespace Engine

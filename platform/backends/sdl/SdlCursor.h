@@ -28,6 +28,7 @@ class SdlCursor {
   Vector2 hotspot{-1, -1};
   int mode = -1;
   bool link = false;
+  bool visible = true;
   SDL_Cursor* cursor = nullptr;
 };
 

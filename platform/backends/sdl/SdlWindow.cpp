@@ -173,6 +173,8 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
     case SDLK_PAGEDOWN: return KeyCode::PageDown;
     case SDLK_HOME: return KeyCode::Home;
     case SDLK_END: return KeyCode::End;
+    case SDLK_EQUALS: case SDLK_PLUS: case SDLK_KP_PLUS: return KeyCode::Plus;
+    case SDLK_MINUS: case SDLK_KP_MINUS: return KeyCode::Minus;
     default: return KeyCode::None;
   }
 }

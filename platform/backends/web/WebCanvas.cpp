@@ -263,6 +263,9 @@ KeyCode KeyFromDomCode(const std::string& code) {
       {"ArrowUp", KeyCode::UpArrow},       {"ArrowDown", KeyCode::DownArrow},  {"ShiftLeft", KeyCode::LeftShift},
       {"ShiftRight", KeyCode::RightShift}, {"ControlLeft", KeyCode::LeftControl},
       {"ControlRight", KeyCode::RightControl}, {"F1", KeyCode::F1},          {"F12", KeyCode::F12},
+      {"PageUp", KeyCode::PageUp},         {"PageDown", KeyCode::PageDown},    {"Home", KeyCode::Home},
+      {"End", KeyCode::End},               {"Equal", KeyCode::Plus},           {"NumpadAdd", KeyCode::Plus},
+      {"Minus", KeyCode::Minus},           {"NumpadSubtract", KeyCode::Minus},
   };
   const auto it = named.find(code);
   return it == named.end() ? KeyCode::None : it->second;

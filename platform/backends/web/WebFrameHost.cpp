@@ -49,7 +49,7 @@ float WebFrameHost::FrameTime() {
 }
 
 void WebFrameHost::EndFrame(World& world) {
-  canvas.SetCursorHidden(Cursor::Texture() && Cursor::Mode() == CursorMode::ForceSoftware);
+  canvas.SetCursorHidden(!Cursor::Visible() || (Cursor::Texture() && Cursor::Mode() == CursorMode::ForceSoftware));
   if (!canvas.ContextLost()) renderer->Render(world, canvas.Width(), canvas.Height());
   // The page can be closed at any moment: changed settings are saved at once, and saving
   // stores the data folder.

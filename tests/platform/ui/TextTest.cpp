@@ -10,6 +10,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIModule.h"
 
 using namespace Engine;
 namespace {
@@ -256,6 +257,54 @@ TEST_F(TextTest, AspectRatioFitterFollowsOneSideOrTheParent) {
   EXPECT_EQ(rect->Size(), Vector2(400, 400));
   parent->SetSizeDelta({100, 300});  // follows the parent's size
   EXPECT_EQ(rect->Size(), Vector2(300, 300));
+}
+
+// The text scale enlarges what sizes itself to the text, and a text in a fixed rectangle only
+// as far as it stays inside in each direction in which it fitted at its own size.
+TEST_F(TextTest, TheTextScaleGrowsTextsWithoutLettingThemLeaveTheirRectangles) {
+  const Reference reference;
+  RectTransform* canvas = MakeCanvas();
+  RectTransform* badge = MakeRect("Badge", canvas);
+  MakeText(badge, "Turbína", 20);
+  auto* fitter = badge->gameObject().AddComponent<ContentSizeFitter>();
+  fitter->SetHorizontalFit(ContentSizeFitter::FitMode::PreferredSize);
+  fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+  // One line with room for a little more, but not for half as much again.
+  RectTransform* label = MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                  {reference.Width(U"Turbína", 20) * 1.2f, reference.LineHeight(20) * 1.6f});
+  Text* labelText = MakeText(label, "Turbína", 20);
+  labelText->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  // Wrapped in a box two lines high.
+  RectTransform* box = MakeRect("Box", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                {160, reference.LineHeight(20) * 2.2f});
+  Text* boxText = MakeText(box, "Vodní elektrárna", 20);
+  // Too high for its rectangle already: only its width is kept.
+  RectTransform* tight = MakeRect("Tight", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                  {400, 10});
+  Text* tightText = MakeText(tight, "Turbína", 20);
+  tightText->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+  tightText->SetVerticalOverflow(VerticalWrapMode::Overflow);
+  Frames(1);
+  ASSERT_EQ(boxText->Layout().lines.size(), 2u);
+
+  UIModule::Current().SetTextScale(1.5f);
+  Frames(1);
+  EXPECT_NEAR(badge->Width(), reference.Width(U"Turbína", 30), 1e-3f);
+  EXPECT_NEAR(badge->Height(), reference.LineHeight(30), 1e-3f);
+  EXPECT_FLOAT_EQ(tightText->LayoutFontSize(), 30);
+  const float labelSize = labelText->LayoutFontSize();
+  EXPECT_GT(labelSize, 20);
+  EXPECT_LT(labelSize, 30);
+  EXPECT_LE(labelText->Layout().width, label->Width() + 0.5f);
+  EXPECT_LE(labelText->Layout().height, label->Height() + 0.5f);
+  EXPECT_GT(boxText->LayoutFontSize(), 20);
+  EXPECT_LE(boxText->Layout().height, box->Height() + 0.5f);
+  EXPECT_EQ(boxText->Layout().lines.size(), 2u) << "no line is cut off";
+
+  UIModule::Current().SetTextScale(1);
+  Frames(1);
+  EXPECT_NEAR(badge->Width(), reference.Width(U"Turbína", 20), 1e-3f);
+  EXPECT_FLOAT_EQ(labelText->LayoutFontSize(), 20);
 }
 
 }  // namespace
