@@ -173,7 +173,9 @@ TEST_F(KeyboardNavigationTest, EnterSelectsATextEntryWhichThenKeepsTheKeys) {
   Press(KeyCode::Tab);
   Press(KeyCode::Return);
   ASSERT_TRUE(field->IsFocused());
-  Press(KeyCode::A);
+  Input().KeyPress(KeyCode::A);  // a keyboard sends the key and its text
+  Input().Text("a");
+  Frames(1);
   Press(KeyCode::Tab);
   Press(KeyCode::DownArrow);
   EXPECT_EQ(FocusedName(), "Name");
