@@ -154,7 +154,15 @@ void App::Start() {
   if (Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer)
     Engine::HostingPage::Call("appStartedCallback");
   const std::string& startScene = Engine::World::Current().platform().startScene;
-  LoadScene(startScene.empty() ? mainSceneName : startScene, false, "");
+  if (startScene.empty()) {
+    LoadScene(mainSceneName, false, "");
+    return;
+  }
+  // "Scene:parameter" (two pieces, empty pieces dropped) opens the scene with that parameter.
+  const std::vector<std::string> pieces =
+      StageTools::Utils::Split(startScene, ':', StageTools::Utils::SplitOptions::RemoveEmptyEntries);
+  if (pieces.size() == 2) LoadScene(pieces[0], false, pieces[1]);
+  else LoadScene(startScene, false, "");
 }
 
 void App::Update() {
@@ -286,7 +294,7 @@ void App::SetCanvasScaleFromDpi() {
                     "; Default Platform DPI: " + std::to_string(reference) + "; Scale: " + FormatGeneral(canvasScale));
 }
 
-float App::UpdateCanvasScaleFromTabletDiagonal(float scale) const {
+float App::UpdateCanvasScaleFromTabletDiagonal(float scale) {
   if (!Mobile()) return scale;
   const float diagonal = ScreenUtils::DiagonalInches();
   if (diagonal >= 9) return scale;

@@ -71,7 +71,8 @@ class App : public Engine::Component {
   static void SetLowQuality();
   void SetCanvasScaleFromDpi();
   void SetDragThreshold();
-  float UpdateCanvasScaleFromTabletDiagonal(float scale) const;
+  // Mobile screens below 9 inches get 0.9 (from 8 inches) or 0.8 of the scale.
+  static float UpdateCanvasScaleFromTabletDiagonal(float scale);
 
   App();
   ~App() override;

@@ -13,6 +13,7 @@ import { house, tree } from './models/village.mjs';
 import { grassTexture, steamTexture, terrain, waterTexture } from './models/terrain.mjs';
 import { hydroPlant, pumpedStorage, solarField, windTurbine } from './models/renewables.mjs';
 import { containment, solarPanelMast, steamTurbine, windTurbineTask } from './models/sensor.mjs';
+import { puzzleSteamTurbine, puzzleTransformer } from './models/puzzle.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'content', 'resources');
 const textures = { grass: grassTexture(), water: waterTexture() };
@@ -44,6 +45,8 @@ export const models = [
   windTurbineTask(),
   containment(),
   solarPanelMast(),
+  puzzleSteamTurbine(),
+  puzzleTransformer(),
 ];
 
 for (const model of models) {
