@@ -128,6 +128,7 @@ bool PuzzleApplication::InitModel() {
     Engine::Log::Error("Sablona modelu \"" + name + "\" nema PuzzleModel. Zkontroluj objekt PuzzleApplication.");
     return false;
   }
+  Engine::Log::Info("Puzzle model: " + name);
   ComponentManager* manager = ComponentManager::Instance();
   if (manager) manager->SetModel(model);
   if (MainCameraController* camera = MainCameraController::Instance())
@@ -187,6 +188,7 @@ void PuzzleApplication::StartSolving() {
 }
 
 void PuzzleApplication::FinishSolving() {
+  Engine::Log::Info("Puzzle solved");
   Show(preview, false);
   if (DragAndDrop* dragAndDrop = DragAndDrop::Instance()) dragAndDrop->gameObject().SetActive(false);
   GameUI* ui = GameUI::Instance();

@@ -35,7 +35,7 @@ TURBINE = {
     "finishText": "Hotovo! Soustrojí je složené. Pára točí turbínou i generátorem 3 000krát za minutu, "
                   "a proto má elektřina v síti 50 Hz. Klepnutím na díl si ho prohlédnete zblízka, "
                   "přepínačem stroj rozložíte a složíte.",
-    "target": [1.2, 3, 0], "camera": [1.2, 11, -26], "overview": 28, "solving": 21, "maxDistance": 40,
+    "target": [2.4, 3, 0], "camera": [2.4, 12, -29], "overview": 31, "solving": 24, "maxDistance": 44,
     # in the order the visitor puts them back
     "parts": [
         ("Zaklad", "Základ", "Betonový základ nese celé soustrojí a tlumí jeho chvění.",
@@ -79,7 +79,7 @@ TRANSFORMER = {
                  "Přetáhněte díly z nabídky vpravo na jejich místa, jeden po druhém.",
     "finishText": "Hotovo! Transformátor je složený. Klepnutím na díl si ho prohlédnete zblízka, "
                   "přepínačem ho rozložíte a složíte.",
-    "target": [0, 3.5, 0], "camera": [0, 9.5, -18], "overview": 20, "solving": 16, "maxDistance": 30,
+    "target": [0.8, 3.5, 0], "camera": [0.8, 10, -20], "overview": 22, "solving": 18, "maxDistance": 32,
     "parts": [
         ("Zaklad", "Základ s kolejnicemi",
          "Transformátor stojí na kolejnicích, po kterých ho lze při výměně vysunout.", {"start": True}),
@@ -344,11 +344,11 @@ def canvas():
             ]),
         ]),
     ])
-    name_panel = rect("Nazev", (0, 1), (1, 1), pos=(-45, -12), size=(-(100 + MENU_WIDTH + 20), 46), pivot=(0.5, 1),
+    name_panel = rect("Nazev", (0, 1), (1, 1), pos=(-45, -12), size=(-(100 + MENU_WIDTH + 20), 56), pivot=(0.5, 1),
                       components=[{"type": "Image", "color": PANEL},
                                   {"type": "SimpleTextPanel", "textField": "./Text"},
                                   {"type": "Dismisser", "DismissOnClick": False}],
-                      children=[text("Text", "", 20, bold=True, inset=6)], active=False)
+                      children=[text("Text", "", 18, bold=True, inset=4)], active=False)
     description_panel = rect("Popis", (0, 0), (1, 0), pos=(-(MENU_WIDTH + 12) / 2, 12), size=(-(MENU_WIDTH + 36), 104),
                              pivot=(0.5, 0), components=[{"type": "Image", "color": PANEL},
                                                          {"type": "SimpleTextPanel", "textField": "./Text"},

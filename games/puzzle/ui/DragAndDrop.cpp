@@ -12,6 +12,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/math/Ray.h"
 #include "platform/math/VectorMath.h"
@@ -160,6 +161,7 @@ void DragAndDrop::CompleteDraggingCurrentComponent() {
   ModelComponent* target = targetModelComponent.Get();
   targetModelComponent = nullptr;
   if (!target) return;
+  Engine::Log::Info("Puzzle part placed: " + target->Id());
   if (ui) ui->DisplayComponentDescription(target);
   SetComponentSolved(*target, true);
   RemoveMenuItem(*target, true);
