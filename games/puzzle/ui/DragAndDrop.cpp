@@ -17,6 +17,7 @@
 #include "platform/math/Ray.h"
 #include "platform/math/VectorMath.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "stagetools/screens/ScreenUtils.h"
 
@@ -65,6 +66,7 @@ void DragAndDrop::SetInputEnabled(bool enabled) {
 }
 
 void DragAndDrop::Update() {
+  StepReturn();
   GameUI* ui = GameUI::Instance();
   const bool overUi = ui && ui->IsPointerOverUIObject();
   if (overUi) SetInputEnabled(false);
@@ -86,7 +88,7 @@ void DragAndDrop::Update() {
   if (draggingModelComponent && Engine::Input::GetMouseButtonUp(0)) {
     ModelComponent* partner = nullptr;
     if (IsDraggedComponentSolved(partner)) CompleteDraggingCurrentComponent();
-    else CancelDraggingCurrentComponent();
+    else ReturnDraggedCopy();
   }
 }
 
@@ -177,6 +179,43 @@ void DragAndDrop::CancelDraggingCurrentComponent() {
   draggedModelComponent = nullptr;
   targetModelComponent = nullptr;
   draggingModelComponent = false;
+}
+
+void DragAndDrop::ReturnDraggedCopy() {
+  ModelComponent* copy = draggedModelComponent.Get();
+  ModelComponent* target = targetModelComponent.Get();
+  draggedModelComponent = nullptr;
+  CancelDraggingCurrentComponent();
+  if (!copy) return;
+  if (returningCopy) Engine::Destroy(&returningCopy->gameObject());
+  const Engine::Vector3 from = copy->ManipulationPosition();
+  Engine::Vector3 home = from;
+  GameUI* ui = GameUI::Instance();
+  ComponentMenuItem* item = ui && ui->ComponentMenu() && target ? ui->ComponentMenu()->GetMenuItemOfComponent(*target) : nullptr;
+  if (auto* rect = item ? dynamic_cast<Engine::RectTransform*>(&item->transform()) : nullptr) {
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    home = ManipulationPoint(Engine::Vector2(centre) + Engine::Vector2(currentMouseManipulationOffset), from);
+  }
+  returningCopy = copy;
+  returnEasing.emplace(from, home, ReturnSeconds, StageTools::Easing::EasingType::OutCubic);
+}
+
+void DragAndDrop::StepReturn() {
+  if (!returnEasing) return;
+  returnEasing->Update();
+  if (returningCopy) returningCopy->SetManipulationPosition(returnEasing->Value());
+  if (!returnEasing->Finished()) return;
+  returnEasing.reset();
+  if (returningCopy) Engine::Destroy(&returningCopy->gameObject());
+  returningCopy = nullptr;
+}
+
+void DragAndDrop::OnDisable() {
+  returnEasing.reset();
+  if (returningCopy) Engine::Destroy(&returningCopy->gameObject());
+  returningCopy = nullptr;
 }
 
 void DragAndDrop::SetComponentSolved(ModelComponent& component, bool includePartners) {

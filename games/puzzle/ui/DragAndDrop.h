@@ -2,13 +2,16 @@
 // Dragging a part from the menu into the model: a press on the ready menu item arms it, the
 // drag starts once the pointer leaves the interface, and the copy moves in the plane through
 // the part's place that faces the `Camera` object. Releasing it within `solutionTolerance` of
-// its place (or of a partner's place) places it; elsewhere the copy is dropped. A second finger
-// cancels a drag.
+// its place (or of a partner's place) places it; elsewhere the copy glides back towards its
+// menu item and vanishes. A second finger cancels a drag.
 // Content: {"type": "DragAndDrop", "Camera": "Main Camera", "MouseManipulationOffset": [0, 60, 0],
 //           "solutionTolerance": 0.6}
+#include <optional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 #include "platform/math/Types.h"
+#include "stagetools/easing/Tweens.h"
 
 namespace Engine {
 class Transform;
@@ -21,6 +24,8 @@ class ModelComponent;
 
 class DragAndDrop : public Engine::Component {
  public:
+  static constexpr float ReturnSeconds = 0.35f;
+
   static DragAndDrop* Instance();
 
   // The point of the drag plane through targetPoint under the pointer, displaced by the
@@ -45,8 +50,12 @@ class DragAndDrop : public Engine::Component {
   ComponentMenuItem* DraggedMenuItem() const { return draggedMenuItem.Get(); }
   const Engine::Vector3& CurrentMouseManipulationOffset() const { return currentMouseManipulationOffset; }
 
+  // The copy of a part dropped far from every place, gliding back to the menu.
+  ModelComponent* ReturningCopy() const { return returningCopy.Get(); }
+
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   static void DeclareFields(Engine::FieldList& fields);
 
   Engine::Ref<Engine::Transform> Camera;
@@ -60,6 +69,11 @@ class DragAndDrop : public Engine::Component {
 
  private:
   void SetInputEnabled(bool enabled);
+  void ReturnDraggedCopy();
+  void StepReturn();
+
+  Engine::Ref<ModelComponent> returningCopy;
+  std::optional<StageTools::Easing::Vector3Easing> returnEasing;
 };
 
 }  // namespace Game::Puzzle

@@ -213,12 +213,20 @@ TEST_F(PuzzleTest, SolvingOffersThePartsOneAtATimeInTheModelsOrderWithTheOthersG
 TEST_F(PuzzleTest, APartDroppedNearItsPlaceIsPlacedAndFarAwayReturnsToTheMenu) {
   OpenSolving(Turbine);
   ModelComponent* casing = Part("Spodni skrin");
-  // Far away: no copy is left, nothing is solved, the same part is still offered.
-  DragReadyTo(ScreenOf(casing->ManipulationPosition()) + Engine::Vector2(0, 250));
+  // Far away: the copy glides back towards the menu and vanishes, nothing is solved, the same
+  // part is still offered.
+  const Engine::Vector2 far = ScreenOf(casing->ManipulationPosition()) + Engine::Vector2(0, 250);
+  DragReadyTo(far);
   EXPECT_FALSE(Drag()->Dragging());
   EXPECT_FALSE(casing->Solved());
   EXPECT_EQ(ReadyId(), "Spodni skrin");
-  Frames(1);
+  ModelComponent* copy = Drag()->ReturningCopy();
+  ASSERT_NE(copy, nullptr);
+  const float startX = ScreenOf(copy->ManipulationPosition()).x;
+  Frames(10);
+  EXPECT_GT(ScreenOf(copy->ManipulationPosition()).x, startX + 100);
+  Frames(15);
+  EXPECT_EQ(Drag()->ReturningCopy(), nullptr);
   EXPECT_EQ(Engine::FindObjectsOfType<ModelComponent>().size(), Model()->ModelComponents().size() + 11);
   EXPECT_TRUE(MainCameraController::Instance()->ModelManipulationEnabled());
   // Near its place (0.55 units off along the camera's right): placed, its text shown, the next offered.
