@@ -15,8 +15,8 @@ python3 - "$data/puzzle.script" <<'PY'
 import sys
 places = [(463, 366), (283, 400), (463, 400), (367, 400), (527, 400), (459, 438), (658, 400), (772, 400),
           (772, 400), (919, 400)]
-lines = ["12.0 pointer down 640 321", "12.1 pointer up 640 321"]
-t = 12.5
+lines = ["13.3 pointer down 640 321", "13.4 pointer up 640 321"]
+t = 13.8
 for x, y in places:
     lines.append("%.2f pointer down 1193 700" % t)
     for k in range(1, 11):

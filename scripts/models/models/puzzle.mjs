@@ -12,7 +12,10 @@ import { MeshData, Model, add } from '../lib/model.mjs';
 
 const SHAFT = 3; // height of the turbine's shaft axis
 const MOVE = 1.1; // seconds one part takes to move
-const STAGGER = 0.12; // seconds between the starts of two parts
+const STAGGER = 0.12; // seconds between the starts of two parts taken apart
+// The assembly lasts as long as the puzzle's zoom to the solving distance that runs with it
+// (4 seconds) and a little more, so that the intro text comes once the camera has settled.
+const ASSEMBLY = 4.3;
 
 // Adds a part: node `name` at `position` (its grab point) with its shape in the part's own
 // frame, built by shape(mesh) into "Tvar" and by axial(mesh) into "Osa", which is turned so
@@ -46,10 +49,11 @@ function clips(model, parts) {
   const disassemble = order.map((p, i) => ({
     node: p.node, property: 'translation', keys: [...keys(p.position, p.exploded, i * STAGGER), { time: total, value: p.exploded }],
   }));
+  const gap = (ASSEMBLY - MOVE) / Math.max(1, order.length - 1);
   const assemble = order.map((p, i) => ({
     node: p.node,
     property: 'translation',
-    keys: [...keys(p.exploded, p.position, (order.length - 1 - i) * STAGGER), { time: total, value: p.position }],
+    keys: [...keys(p.exploded, p.position, (order.length - 1 - i) * gap), { time: ASSEMBLY, value: p.position }],
   }));
   model.animation('Disassemble', disassemble);
   model.animation('Assemble', assemble);

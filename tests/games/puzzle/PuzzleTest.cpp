@@ -42,8 +42,8 @@ using namespace Game::Puzzle;
 
 constexpr const char* Turbine = "Parni turbina";
 constexpr const char* Transformer = "Transformator";
-// Disassembling, orbiting, then zooming while assembling: the intro text is up after this.
-constexpr float IntroSeconds = 11;
+// Disassembling (2.4 s), orbiting (5 s), then zooming (4 s) while assembling (4.3 s).
+constexpr float IntroSeconds = 11.7f;
 
 class PuzzleTest : public AppTests::AppContentTest {
  protected:
@@ -58,8 +58,7 @@ class PuzzleTest : public AppTests::AppContentTest {
   // Opens the puzzle and answers the intro text: the first part is offered.
   void OpenSolving(const std::string& model, const AppTests::Device& device = AppTests::DesktopPc) {
     Open(model, device);
-    Seconds(IntroSeconds);
-    ASSERT_TRUE(Ui()->GetOkDialog()->gameObject().ActiveSelf());
+    EXPECT_LT(SecondsUntil([] { return Ui()->GetOkDialog()->gameObject().ActiveSelf(); }), IntroSeconds);
     Click(*Ui()->GetOkDialog()->gameObject().transform().Find("OK"));
   }
   // Steps frames until done() holds (at most a minute); the seconds it took.
@@ -350,10 +349,20 @@ TEST_F(PuzzleTest, CompletingTheModelRunsTheOutroAndThenDetailsAndTheToggleWork)
   EXPECT_EQ(Model()->Animator()->GetCurrentAnimatorStateInfo().name, "Disassembled");
   Click(toggle->transform());
   EXPECT_TRUE(toggle->IsOn());
-  Seconds(3);
+  Seconds(4.5f);
   EXPECT_TRUE(toggle->Interactable());
   EXPECT_EQ(Model()->Animator()->GetCurrentAnimatorStateInfo().name, "Assembled");
   EXPECT_NEAR(Engine::Distance(casing->transform().Position(), place), 0, 1e-4f);
+  // Each completion hook calls its callback once per animation.
+  int disassembled = 0, assembled = 0;
+  Model()->Disassemble([&] {
+    ++disassembled;
+    Model()->Assemble([&] { ++assembled; });
+  });
+  Seconds(8);
+  EXPECT_EQ(disassembled, 1);
+  EXPECT_EQ(assembled, 1);
+  EXPECT_FALSE(Model()->Animator()->Enabled());
   // Solved: Back leaves at once.
   const std::size_t history = App()->ScenesHistory().size();
   world->input().KeyPress(Engine::KeyCode::Escape);
