@@ -1,9 +1,10 @@
 // A frame of the assembly puzzle ("PuzzleGame" with the steam turbine, without the shell)
 // rendered through SDL's offscreen driver (Mesa's software OpenGL) while the parts menu is
 // open: the main view plus one projector camera per menu item, each rendering its part into
-// its own texture (256 texels at 1280x800, 512 at 2048x1536). "images" 0 switches the
-// projector cameras off for comparison: the difference is the menu images' cost. Each frame
-// waits for the renderer's fence. Counter "projectors": cameras rendering menu images.
+// its own texture (256 texels at 1280x800, 512 at 2048x1536); only the items inside the
+// menu's visible area render. "images" 0 hides the menu for comparison: the difference is the
+// menu's cost. Each frame waits for the renderer's fence. Counter "projectors": cameras
+// rendering menu images.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,15 +52,14 @@ void BM_PuzzleMenuFrame(benchmark::State& state) {
   const auto puzzle = Puzzle(state, width, height);
   if (!puzzle) return;
   World& world = *puzzle;
-  int projectors = 0;
-  for (auto* item : Game::Puzzle::GameUI::Instance()->ComponentMenu()->ComponentMenuItems()) {
-    item->Projector()->ProjectorCamera()->SetEnabled(state.range(2) != 0);
-    projectors += state.range(2) != 0;
-  }
+  Game::Puzzle::ComponentMenu* menu = Game::Puzzle::GameUI::Instance()->ComponentMenu();
+  menu->gameObject().SetActive(state.range(2) != 0);
   for (int i = 0; i < 30; ++i) {
     world.Step(1.0f / 60.0f);
     renderer->Render(world, width, height);
   }
+  int projectors = 0;
+  for (auto* item : menu->ComponentMenuItems()) projectors += item->Projector()->ProjectorCamera()->Enabled();
   renderer->WaitForFrame();
   for (auto _ : state) {
     world.Step(1.0f / 60.0f);

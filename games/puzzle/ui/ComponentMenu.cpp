@@ -12,7 +12,9 @@
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "stagetools/screens/ScreenUtils.h"
 
@@ -35,6 +37,36 @@ void ComponentMenu::Awake() {
 }
 
 Engine::ScrollRect* ComponentMenu::ScrollRect() const { return _scrollRect.Get(); }
+
+namespace {
+// The screen rectangle of a rectangle transform: (min x, min y, max x, max y).
+Engine::Vector4 ScreenBox(const Engine::Transform& transform) {
+  const auto* rect = dynamic_cast<const Engine::RectTransform*>(&transform);
+  if (!rect) return {0, 0, 0, 0};
+  Engine::Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+bool Overlap(const Engine::Vector4& a, const Engine::Vector4& b) {
+  return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+}  // namespace
+
+void ComponentMenu::LateUpdate() {
+  const Engine::Transform* view = _scrollRect && _scrollRect->Viewport() ? _scrollRect->Viewport() : nullptr;
+  const Engine::Vector4 visible = view ? ScreenBox(*view) : ScreenBox(transform());
+  for (ComponentMenuItem* item : ComponentMenuItems()) {
+    Engine::Camera* camera = item->Projector() ? item->Projector()->ProjectorCamera() : nullptr;
+    if (camera && !item->gameObject().DestroyRequested())
+      camera->SetEnabled(item->gameObject().ActiveInHierarchy() && Overlap(ScreenBox(item->transform()), visible));
+  }
+}
+
+void ComponentMenu::OnDisable() {
+  for (ComponentMenuItem* item : ComponentMenuItems())
+    if (Engine::Camera* camera = item->Projector() ? item->Projector()->ProjectorCamera() : nullptr)
+      camera->SetEnabled(false);
+}
 
 std::vector<ComponentMenuItem*> ComponentMenu::ComponentMenuItems() const {
   if (!_menuItemsContainer) return {};
@@ -60,7 +92,11 @@ ComponentMenuItem* ComponentMenu::GetMenuItemOfComponent(const ModelComponent& m
 void ComponentMenu::RemoveMenuItem(const ModelComponent& component) { RemoveMenuItem(GetMenuItemOfComponent(component)); }
 
 void ComponentMenu::RemoveMenuItem(ComponentMenuItem* menuItem) {
-  if (menuItem) Engine::Destroy(&menuItem->gameObject());
+  if (!menuItem) return;
+  // The projector stays, with nothing left to show.
+  if (Engine::Camera* camera = menuItem->Projector() ? menuItem->Projector()->ProjectorCamera() : nullptr)
+    camera->SetEnabled(false);
+  Engine::Destroy(&menuItem->gameObject());
 }
 
 // ---- item ----
@@ -127,6 +163,11 @@ void ComponentMenuProjector::Init(ModelComponent& component) {
   image->SetLocalManipulationPosition(Engine::Vector3(0, 0, 0));
   image->transform().SetLocalRotation(component.transform().LocalRotation());
   image->SetSolved(true);
+  // Shadows would cost a shadow pass per image.
+  for (Engine::Renderer* renderer : copy->GetComponentsInChildren<Engine::Renderer>(true)) {
+    renderer->SetCastShadows(false);
+    renderer->SetReceiveShadows(false);
+  }
   _imageModelComponent = image;
   if (_initialCameraPosition)
     _initialCameraPosition->SetLocalPosition(Engine::Vector3(component.projectorCameraDistance, 0, 0));

@@ -1,7 +1,8 @@
 #pragma once
 // The vertical, scrollable menu of the puzzle's parts. Each item shows a live image of its part
 // rendered by a projector: a small camera that turns with the main camera round a copy of the
-// part standing far below the model, into a square render texture.
+// part standing far below the model, into a square render texture. Only the projectors of
+// items inside the menu's visible area render; none while the menu is hidden.
 // Content: {"type": "ComponentMenu", "scrollRect": "Canvas/Menu", "menuItemsContainer": "Canvas/Menu/Viewport/Content"}
 //          {"type": "ComponentMenuItem", "ComonentImage": "./Image"} (item template)
 //          {"type": "ComponentMenuProjector", "camera": "./Camera", "componentMenuItemTemplate": {"template": ...},
@@ -41,6 +42,8 @@ class ComponentMenu : public Engine::Component {
   void RemoveMenuItem(ComponentMenuItem* menuItem);
 
   void Awake() override;
+  void LateUpdate() override;
+  void OnDisable() override;
   static void DeclareFields(Engine::FieldList& fields);
 
   Engine::Ref<Engine::ScrollRect> _scrollRect;

@@ -205,6 +205,10 @@ TEST_F(PuzzleTest, SolvingOffersThePartsOneAtATimeInTheModelsOrderWithTheOthersG
   EXPECT_EQ(first->Projector()->Texture()->Width(), 256);
   EXPECT_EQ(first->Projector()->Texture()->Depth(), 16);
   EXPECT_EQ(first->Projector()->ProjectorCamera()->TargetTexture(), first->Projector()->Texture());
+  // Only the items inside the menu's visible area render (five and a bit of eleven here).
+  const auto items = Ui()->ComponentMenu()->ComponentMenuItems();
+  EXPECT_TRUE(items.front()->Projector()->ProjectorCamera()->Enabled());
+  EXPECT_FALSE(items.back()->Projector()->ProjectorCamera()->Enabled());
   // The images turn with the main camera.
   EXPECT_NEAR(first->Projector()->CameraControl()->horizontalRotation, Orbit()->horizontalRotation, 0.01f);
 }
@@ -290,6 +294,8 @@ TEST_F(PuzzleTest, CompletingTheModelRunsTheOutroAndThenDetailsAndTheToggleWork)
   EXPECT_TRUE(Model()->Solved());
   EXPECT_FALSE(Drag()->gameObject().ActiveSelf());
   EXPECT_FALSE(Ui()->ComponentMenu()->gameObject().ActiveSelf());
+  for (auto* camera : Engine::FindObjectsOfType<Engine::Camera>())
+    EXPECT_TRUE(camera == Engine::Camera::Main() || !camera->Enabled());
   EXPECT_FALSE(MainCameraController::Instance()->ModelManipulationEnabled());
   Seconds(5.2f);
   EXPECT_NEAR(Orbit()->distance, Model()->overviewCameraDistance, 0.01f);
