@@ -80,6 +80,10 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
       {"Vetrna turbina", 300, {"Tubus", "Gondola/Vrtule", "Collider"}},
       {"Kontejnment", 800, {"Budova", "Collider"}},
       {"Solarni panel", 300, {"Patka", "Sloup/Vrsek", "Collider"}},
+      {"Puzzle Parni turbina", 5000, {"Zaklad/Tvar", "Spodni skrin/Tvar", "Hridel/Osa", "Lopatky VT/Osa",
+                                      "Horni skrin/Pohled/Kamera", "Stator generatoru/Osa", "Budic/Pohled/Kamera"}},
+      {"Puzzle Transformator", 3500, {"Zaklad/Tvar", "Jadro/Tvar", "Vinuti/Pohled/Kamera", "Pruchodky VN/Tvar",
+                                      "Konzervator/Pohled/Kamera", "Radiatory leve/Tvar"}},
   };
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(kModels)) files += entry.path().extension() == ".glb";
