@@ -411,7 +411,7 @@ SCENE = {"objects": [
 
 
 def main():
-    write(RESOURCES / (DISABLED + ".json"), {"name": "Neaktivni", "shader": "Lit", "color": "#8d9399"})
+    write(RESOURCES / (DISABLED + ".json"), {"name": "Neaktivni", "shader": "Transparent", "color": "#c3c9d055"})
     write(RESOURCES / (PREVIEW + ".json"), {"name": "Nahled", "shader": "Transparent", "color": "#ffffff22"})
     for machine in MACHINES:
         write(TEMPLATES / (machine["name"] + ".json"), machine_template(machine))
