@@ -127,6 +127,9 @@ void RotationalCameraControl::LateUpdate() {
     return;
   }
   if (!target) return;
+  // Seen even while input is off: the menu switches it off under the pointer.
+  const CameraMath::PrimaryPointer pointer = CameraMath::ReadPrimaryPointer();
+  if (pointer.down) pressOverUi = CameraMath::OverUserInterface(pointer.position);
   if (userInputEnabled) {
     ReadRotationInput();
     ReadZoomInput();
@@ -152,7 +155,7 @@ void RotationalCameraControl::ReadRotationInput() {
   if (touchCount >= 2) return;
   const CameraMath::PrimaryPointer pointer = CameraMath::ReadPrimaryPointer();
   if (pointer.down || touchCountChanged) RestartInput();
-  if (!pointer.held) return;
+  if (!pointer.held || pressOverUi) return;
   const Engine::Vector2 offset = pointer.position - downPosition;
   horizontalRotation = downHorizontalRotation + CameraMath::PixelsToInches(offset.x) * rotationSpeed;
   verticalRotation = downVerticalRotation - CameraMath::PixelsToInches(offset.y) * rotationSpeed;

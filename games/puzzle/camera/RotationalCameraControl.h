@@ -2,8 +2,8 @@
 // The puzzle's orbit camera: one finger (or the primary button) turns the camera around the
 // point of a CameraTarget, two fingers or the wheel zoom within the target's limits, all
 // smoothed. It flies between targets in one second and hands a target with useMoveCamera to
-// the puzzle's move control. Other cameras follow it through RotationalCameraMimic. Runs after
-// all per-frame updates.
+// the puzzle's move control. Other cameras follow it through RotationalCameraMimic. A press
+// that began on the interface turns nothing. Runs after all per-frame updates.
 // Content: {"type": "PuzzleRotationalCameraControl", "initialCameraTarget": "Model/CameraTarget",
 //           "rotationSpeed": 30, "zoomSpeed": 1, "userInputEnabled": true}
 #include <optional>
@@ -84,6 +84,7 @@ class RotationalCameraControl : public Engine::Component {
   Engine::Ref<MoveCameraControl> moveCameraControl;
 
  private:
+  bool pressOverUi = false;
   MoveCameraControl* MoveControl();
   void ReadRotationInput();
   void ReadZoomInput();

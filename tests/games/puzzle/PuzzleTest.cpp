@@ -264,6 +264,32 @@ TEST_F(PuzzleTest, DraggingOverAPartnersPlaceSwapsToThePartnerAndPlacesBothToget
   EXPECT_EQ(ReadyId(), "Hridel");
 }
 
+TEST_F(PuzzleTest, APressOnAGreyedItemDraggedIntoTheViewNeitherDragsNorTurnsTheCamera) {
+  OpenSolving(Turbine);
+  ComponentMenuItem* greyed = ItemOf("Hridel");
+  ASSERT_FALSE(greyed->ReadyToSolve());
+  const float yaw = Orbit()->horizontalRotation;
+  const Engine::Vector2 from = Centre(greyed->transform());
+  world->input().PointerDown(0, from);
+  Frames(1);
+  for (int i = 1; i <= 10; ++i) {
+    world->input().PointerMove(from + (Engine::Vector2(400, 400) - from) * (i / 10.0f));
+    Frames(1);
+  }
+  EXPECT_FALSE(Drag()->Dragging());
+  EXPECT_EQ(Orbit()->horizontalRotation, yaw);
+  world->input().PointerUp(0, {400, 400});
+  Frames(1);
+  // A press in the view turns it.
+  world->input().PointerDown(0, {400, 400});
+  Frames(1);
+  world->input().PointerMove({500, 400});
+  Frames(1);
+  EXPECT_GT(Orbit()->horizontalRotation, yaw + 10);
+  world->input().PointerUp(0, {500, 400});
+  Frames(1);
+}
+
 TEST_F(PuzzleTest, ASecondFingerDuringADragCancelsIt) {
   OpenSolving(Turbine, AppTests::Tablet);
   ComponentMenuItem* item = ReadyItem();
