@@ -162,7 +162,7 @@ void App::Start() {
   }
   if (Engine::Application::Platform() == Engine::RuntimePlatform::WebGLPlayer)
     Engine::HostingPage::Call("appStartedCallback");
-  LoadScene(FirstContentScene(), false, "");
+  LoadFirstContentScene();
 }
 
 void App::Update() {
@@ -213,9 +213,17 @@ Engine::Routine App::LoadSceneRoutine(std::string sceneName) {
   if (FilterPanel* panel = FilterPanel::Current()) panel->InitLayers();
 }
 
-std::string App::FirstContentScene() const {
+void App::LoadFirstContentScene() {
   const std::string& startScene = Engine::World::Current().platform().startScene;
-  return startScene.empty() ? mainSceneName : startScene;
+  if (startScene.empty()) {
+    LoadScene(mainSceneName, false, "");
+    return;
+  }
+  // "Scene:parameter" (two pieces, empty pieces dropped) opens the scene with that parameter.
+  const std::vector<std::string> pieces =
+      StageTools::Utils::Split(startScene, ':', StageTools::Utils::SplitOptions::RemoveEmptyEntries);
+  if (pieces.size() == 2) LoadScene(pieces[0], false, pieces[1]);
+  else LoadScene(startScene, false, "");
 }
 
 void App::OpenScreenForScene(const std::string& sceneName) {
@@ -255,7 +263,7 @@ void App::ResetToStart() {
   scenesHistory.clear();
   if (screenManager) screenManager->ClearHistory();
   TextSize::ForgetChoice();
-  LoadScene(FirstContentScene(), false, "");
+  LoadFirstContentScene();
 }
 
 void App::OpenInstallScreen(bool loadScene) {
@@ -313,7 +321,7 @@ void App::SetCanvasScaleFromDpi() {
                     "; Default Platform DPI: " + std::to_string(reference) + "; Scale: " + FormatGeneral(canvasScale));
 }
 
-float App::UpdateCanvasScaleFromTabletDiagonal(float scale) const {
+float App::UpdateCanvasScaleFromTabletDiagonal(float scale) {
   if (!Mobile()) return scale;
   const float diagonal = ScreenUtils::DiagonalInches();
   if (diagonal >= 9) return scale;

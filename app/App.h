@@ -77,7 +77,8 @@ class App : public Engine::Component {
   static void SetLowQuality();
   void SetCanvasScaleFromDpi();
   void SetDragThreshold();
-  float UpdateCanvasScaleFromTabletDiagonal(float scale) const;
+  // Mobile screens below 9 inches get 0.9 (from 8 inches) or 0.8 of the scale.
+  static float UpdateCanvasScaleFromTabletDiagonal(float scale);
 
   App();
   ~App() override;
@@ -90,8 +91,8 @@ class App : public Engine::Component {
  private:
   Engine::Routine LoadSceneRoutine(std::string sceneName);
   void OpenScreenForScene(const std::string& sceneName);
-  // The runner's start scene, else mainSceneName.
-  std::string FirstContentScene() const;
+  // Loads the runner's start scene ("Scene:parameter" passes the parameter), else mainSceneName.
+  void LoadFirstContentScene();
 
   int defaultMobileDpi = 132;
   int defaultDesktopDpi = 96;

@@ -14,6 +14,7 @@ import { grassTexture, steamTexture, terrain, waterTexture } from './models/terr
 import { hydroPlant, pumpedStorage, solarField, windTurbine } from './models/renewables.mjs';
 import { containment, solarPanelMast, steamTurbine, windTurbineTask } from './models/sensor.mjs';
 import { pump } from './models/pump.mjs';
+import { puzzleSteamTurbine, puzzleTransformer } from './models/puzzle.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'content', 'resources');
 const textures = { grass: grassTexture(), water: waterTexture() };
@@ -46,6 +47,8 @@ export const models = [
   containment(),
   solarPanelMast(),
   pump(),
+  puzzleSteamTurbine(),
+  puzzleTransformer(),
 ];
 
 for (const model of models) {

@@ -197,6 +197,9 @@ export class Model {
     this.materials = new Map(); // name -> {color, alpha, unlit, doubleSided, texture (PNG bytes)}
     this.root = { name, children: [] };
     this.animations = [];
+    // false: every material stays a material of its own (for models whose materials are
+    // swapped at run time) instead of being merged into vertex colours
+    this.vertexColors = true;
   }
   material(name, hex, options = {}) {
     this.materials.set(name, { color: linear(hex, options.alpha ?? 1), ...options });
@@ -243,7 +246,8 @@ export async function writeModel(model, file) {
   const scene = doc.createScene(model.name);
   const materials = new Map();
   // Opaque, untextured parts of a mesh are drawn as one, their colours in the vertices.
-  const plain = (name) => !model.materials.get(name).texture && (model.materials.get(name).alpha ?? 1) === 1;
+  const plain = (name) =>
+    model.vertexColors && !model.materials.get(name).texture && (model.materials.get(name).alpha ?? 1) === 1;
   for (const [name, m] of model.materials) {
     if (plain(name)) continue;
     const material = doc.createMaterial(name).setBaseColorFactor(m.color).setMetallicFactor(0).setRoughnessFactor(0.9);

@@ -84,6 +84,10 @@ TEST_F(ModelContentTest, EveryModelLoadsWithinItsBudget) {
                           "Dily/04_StatorElektromotor", "Dily/05_TelesoCerpadla", "Mista/00_Rotor", "Mista/01_AxialniLozisko",
                           "Mista/02_Ucpavky", "Mista/03_UlozeniCerpadla", "Mista/04_StatorElektromotor",
                           "Mista/05_TelesoCerpadla"}},
+      {"Puzzle Parni turbina", 5000, {"Zaklad/Tvar", "Spodni skrin/Tvar", "Hridel/Osa", "Lopatky VT/Osa",
+                                      "Horni skrin/Pohled/Kamera", "Stator generatoru/Osa", "Budic/Pohled/Kamera"}},
+      {"Puzzle Transformator", 3500, {"Zaklad/Tvar", "Jadro/Tvar", "Vinuti/Pohled/Kamera", "Pruchodky VN/Tvar",
+                                      "Konzervator/Pohled/Kamera", "Radiatory leve/Tvar"}},
   };
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(kModels)) files += entry.path().extension() == ".glb";
