@@ -116,6 +116,19 @@ struct MaterialInfo {
 // missed any larger.
 constexpr float kLowerDetailHeight = 0.015f;
 
+// The LodGroup's screen heights: those a level's node gives, the default for the others, each
+// at most the one above it.
+std::vector<float> LevelHeights(const std::map<int, float>& given) {
+  std::vector<float> heights{kLowerDetailHeight, kLowerDetailHeight / 4.0f};
+  for (const auto& [level, height] : given)
+    if (level > static_cast<int>(heights.size())) heights.resize(static_cast<std::size_t>(level), heights.back() / 4.0f);
+  for (std::size_t i = 0; i < heights.size(); ++i) {
+    if (const auto it = given.find(static_cast<int>(i) + 1); it != given.end()) heights[i] = it->second;
+    if (i > 0) heights[i] = std::min(heights[i], heights[i - 1]);
+  }
+  return heights;
+}
+
 // One model file being built; every method returns false with the reason in error.
 class Builder {
  public:
@@ -148,6 +161,7 @@ class Builder {
   std::vector<std::string> nodePaths;                                          // below the root
   std::set<int> visited;
   bool lowerLevels = false;  // a node "LODn" seen
+  std::map<int, float> levelHeights;  // "screenHeight" in the extras of a node "LODn", by n
 };
 
 bool Builder::ReadAccessor(int index, int components, std::vector<float>& out, std::size_t& count) {
@@ -410,7 +424,14 @@ bool Builder::BuildNode(int index, GameObject& parent, const std::string& parent
     if (!BuildMesh(node.mesh)) return false;
     AddMesh(*object, node.mesh, extras);
   }
-  lowerLevels = lowerLevels || LodGroup::LevelOfName(name) > 0;
+  if (const int level = LodGroup::LevelOfName(name); level > 0) {
+    lowerLevels = true;
+    if (extras.is_object() && extras.contains("screenHeight") && extras["screenHeight"].is_number()) {
+      const float height = extras["screenHeight"].get<float>();
+      if (!(height > 0.0f && height <= 1.0f)) return Fail("node '" + name + "': screenHeight outside (0, 1]");
+      levelHeights[level] = height;
+    }
+  }
   for (int child : node.children)
     if (!BuildNode(child, *object, nodePaths[static_cast<std::size_t>(index)])) return false;
   return true;
@@ -503,7 +524,7 @@ GameObject* Builder::Build(const std::string& name) {
   }
   if (lowerLevels) {
     auto* levels = root->AddComponent<LodGroup>();
-    levels->SetScreenHeights({kLowerDetailHeight, kLowerDetailHeight / 4.0f});
+    levels->SetScreenHeights(LevelHeights(levelHeights));
     levels->Refresh();
     levels->Show(0);
   }

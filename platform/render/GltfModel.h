@@ -15,7 +15,8 @@
 // - Nodes named "Collider..." are colliders, not drawn: a BoxCollider around their mesh (a
 //   MeshCollider of it when extras hold {"collider": "mesh"}) on the "Collider Model" layer.
 // - Nodes named "LOD1", "LOD2"... hold lower levels of detail: the root gets a LodGroup that
-//   shows them only when the model is a few pixels tall; their renderers start disabled.
+//   shows them only when the model is a few pixels tall, or below the part of the screen's
+//   height their extras give ({"screenHeight": 0.12}, in (0, 1]); their renderers start disabled.
 // - Animations become clips of a ModelAnimation on the root (translation, rotation and scale
 //   channels; rotations as Euler angles unwound key to key). STEP keys hold, cubic-spline keys
 //   are joined by straight lines.

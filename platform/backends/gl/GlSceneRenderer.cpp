@@ -206,7 +206,7 @@ void GlSceneRenderer::CollectMeshes(const Camera& camera, bool shadows, bool fog
       variant.directionalLights = lightData.directional;
       variant.pointLights = lightData.point;
       auto& list = isOpaque ? opaque : blended;
-      list.push_back({distance, list.size(), &material, buffers, variant, model, 0, 0});
+      list.push_back({distance, list.size(), &material, buffers, variant, model});
     }
   }
 }
@@ -269,40 +269,39 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
 
   const Vector3 forward = camera.transform().Forward();
   const auto distanceOf = [&](const Vector3& point) { return glm::dot(point - eye, forward); };
-  const ViewPoint view = ViewOf(camera);
-  spriteVertices.clear();
   for (LineRenderer* line : lineRenderers) {
     if (!OnMask(*line, camera) || line->PositionCount() < 2) continue;
     const Bounds bounds = line->GetBounds();
     if (!camera.IsInView(bounds)) continue;
-    const std::size_t first = spriteVertices.size();
-    line->WorldPositions(linePoints);
-    AppendRibbon(linePoints, {line->StartWidth(), line->EndWidth(), line->StartColor(), line->EndColor()}, view,
-                 ribbonScratch, spriteVertices);
     const auto& material = line->SharedMaterial();
-    blended.push_back({distanceOf(bounds.Center()), blended.size(),
-                       material ? material.get() : defaultLineMaterial.get(), nullptr, MeshVariant{}, Matrix4x4(1.0f),
-                       first, spriteVertices.size() - first});
+    Draw draw{distanceOf(bounds.Center()), blended.size(), material ? material.get() : defaultLineMaterial.get()};
+    draw.line = line;
+    blended.push_back(draw);
   }
   for (ParticleSystem* system : particleSystems) {
     if (!OnMask(*system, camera) || system->Particles().empty()) continue;
-    const std::size_t first = spriteVertices.size();
-    for (const Particle& p : system->Particles()) AppendBillboard(system->WorldPosition(p), p.size, p.color, view, spriteVertices);
     const auto& material = system->SharedMaterial();
-    blended.push_back({distanceOf(system->transform().Position()), blended.size(),
-                       material ? material.get() : defaultParticleMaterial.get(), nullptr, MeshVariant{},
-                       Matrix4x4(1.0f), first, spriteVertices.size() - first});
+    Draw draw{distanceOf(system->transform().Position()), blended.size(),
+              material ? material.get() : defaultParticleMaterial.get()};
+    draw.particles = system;
+    blended.push_back(draw);
   }
   if (blended.empty()) return;
 
   std::sort(blended.begin(), blended.end(), [](const Draw& a, const Draw& b) {
     return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
   });
+  // Sprites made in the drawing order, so that neighbours with one material are one draw.
+  const ViewPoint view = ViewOf(camera);
+  spriteVertices.clear();
+  for (Draw& draw : blended)
+    if (!draw.mesh) AppendSprites(draw, view);
   if (!spriteVertices.empty()) sprites.Upload(spriteVertices);
   const SpriteFog fog = settings.fog ? SpriteFog{eye, settings.fogColor, settings.fogStartDistance, FogScale(settings)}
                                      : SpriteFog{};
   bool culling = true;
-  for (const Draw& draw : blended) {
+  for (std::size_t i = 0; i < blended.size();) {
+    const Draw& draw = blended[i];
     SetBlendMode(BlendModeOf(*draw.material));
     // Ribbons and billboards are seen from both sides.
     if (culling != (draw.mesh != nullptr)) {
@@ -312,19 +311,43 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
     }
     if (draw.mesh) {
       DrawMesh(draw);
+      ++i;
     } else {
-      // Additive billboards would brighten towards the fog colour: only ribbons take the fog.
-      const bool fogged = fog.scale > 0.0f && BlendModeOf(*draw.material) == BlendMode::Alpha;
-      spriteProgram.Use(viewProjection, draw.material->color, fogged ? &fog : nullptr);
-      currentProgram = nullptr;
-      BindTexture(*draw.material);
-      sprites.Bind();
-      sprites.Draw(draw.first, draw.count);
+      i = DrawSprites(i, fog);
     }
   }
   Gl::Enable(GL_CULL_FACE);
   SetBlendMode(BlendMode::Opaque);
   Gl::BindVertexArray(0);
+}
+
+void GlSceneRenderer::AppendSprites(Draw& draw, const ViewPoint& view) {
+  draw.first = spriteVertices.size();
+  if (draw.line) {
+    draw.line->WorldPositions(linePoints);
+    AppendRibbon(linePoints,
+                 {draw.line->StartWidth(), draw.line->EndWidth(), draw.line->StartColor(), draw.line->EndColor()}, view,
+                 ribbonScratch, spriteVertices);
+  } else {
+    for (const Particle& p : draw.particles->Particles())
+      AppendBillboard(draw.particles->WorldPosition(p), p.size, p.color, view, spriteVertices);
+  }
+  draw.count = spriteVertices.size() - draw.first;
+}
+
+std::size_t GlSceneRenderer::DrawSprites(std::size_t first, const SpriteFog& fog) {
+  const Draw& draw = blended[first];
+  std::size_t end = first + 1, count = draw.count;
+  while (end < blended.size() && !blended[end].mesh && blended[end].material == draw.material)
+    count += blended[end++].count;
+  // Additive billboards would brighten towards the fog colour: only ribbons take the fog.
+  const bool fogged = fog.scale > 0.0f && BlendModeOf(*draw.material) == BlendMode::Alpha;
+  spriteProgram.Use(viewProjection, draw.material->color, fogged ? &fog : nullptr);
+  currentProgram = nullptr;
+  BindTexture(*draw.material);
+  sprites.Bind();
+  sprites.Draw(draw.first, count);
+  return end;
 }
 
 void GlSceneRenderer::SetBlendMode(BlendMode mode) {

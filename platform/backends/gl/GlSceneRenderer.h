@@ -53,15 +53,18 @@ class GlSceneRenderer {
     GLint inverseViewProjection = -1, texture = -1, tint = -1, skyColor = -1, horizonColor = -1, groundColor = -1,
           fogColor = -1;
   };
-  // A draw, sorted by its distance along the camera's forward, then by when it was added.
+  // A draw, sorted by its distance along the camera's forward, then by when it was added: a
+  // mesh, or the sprites of a line or a particle system (their vertices made once sorted).
   struct Draw {
     float distance;
     std::size_t order;
     const Material* material;
-    const GlMeshBuffers* mesh;  // none: sprites
-    MeshVariant variant;
-    Matrix4x4 model;
-    std::size_t first, count;  // sprite vertices
+    const GlMeshBuffers* mesh = nullptr;
+    MeshVariant variant{};
+    Matrix4x4 model{1.0f};
+    const LineRenderer* line = nullptr;
+    const ParticleSystem* particles = nullptr;
+    std::size_t first = 0, count = 0;  // sprite vertices
   };
   // What the lights give the mesh programs, directional ones first (the main light first).
   struct LightData {
@@ -80,6 +83,11 @@ class GlSceneRenderer {
   // Uses the program, setting the pass's uniforms when it does not hold them yet.
   void UseMeshProgram(GlMeshProgram& program);
   void DrawMesh(const Draw& draw);
+  // Appends the sprite draw's vertices to spriteVertices, noting where they are.
+  void AppendSprites(Draw& draw, const ViewPoint& view);
+  // Draws the sprite draws blended[first..]: one call for a run of them with one material
+  // (their vertices follow one another); returns the index after the run.
+  std::size_t DrawSprites(std::size_t first, const SpriteFog& fog);
   void SetBlendMode(BlendMode mode);
   void BindTexture(const Material& material);
 

@@ -13,10 +13,11 @@ function addInsulators(model, parent, phases, string, length) {
   }
 }
 
-// The lower levels of detail: "LOD1" the body's lattice of lattice(true), "LOD2" four legs as
-// thin slabs meeting at the top and the arms as flat bars.
+// The lower levels of detail: "LOD1" the body's lattice of lattice(true), taking over while the
+// pylon is under an eighth of the screen's height (the insulators it lacks are then a few
+// pixels), "LOD2" four legs as thin slabs meeting at the top and the arms as flat bars.
 function lowerDetail(model, steel, lattice, { height, base, top, arms }) {
-  model.node('LOD1', { mesh: lattice(true) });
+  model.node('LOD1', { mesh: lattice(true), extras: { screenHeight: 0.12 } });
   const mesh = new MeshData();
   for (const [sx, sz] of [[-1, -1], [1, -1], [1, 1], [-1, 1]])
     mesh.beam(steel, [sx * base, 0, sz * base], [sx * top, height, sz * top], 0.5);
@@ -125,7 +126,7 @@ export function pole22() {
   const low = new MeshData();
   low.box(concrete, [0, 5.5, 0], [0.3, 11, 0.3]);
   low.box(steel, [0, 10.6, 0], [2.6, 0.14, 0.14]);
-  model.node('LOD1', { mesh: low });
+  model.node('LOD1', { mesh: low, extras: { screenHeight: 0.05 } });
   model.collider([0, 5.7, 0], [2.8, 11.4, 1]);
   return model;
 }

@@ -21,7 +21,8 @@ export function house({ name, width, depth, height, roofHeight, wallColor, roofC
   const low = new MeshData();
   low.box(wall, [0, height / 2, 0], [width, height, depth]);
   low.gable(roof, [0, height, 0], width, depth, roofHeight, 0.5);
-  model.node('LOD1', { mesh: low });
+  // Walls and roof alone once the house is under a tenth of the screen's height.
+  model.node('LOD1', { mesh: low, extras: { screenHeight: 0.1 } });
   model.collider([0, (height + roofHeight) / 2, 0], [width + 1, height + roofHeight, depth + 1]);
   return model;
 }
@@ -44,9 +45,12 @@ export function tree({ name, conifer }) {
     mesh.lathe(leaves, [0, 0, 0], crown, 7);
   }
   model.node(conifer ? 'Smrk' : 'Lipa', { mesh });
+  // The lower level: a three-sided trunk under a five-sided crown, shown while the tree is
+  // under a twelfth of the screen's height.
   const low = new MeshData();
-  low.lathe(leaves, [0, 0, 0], conifer ? [[0, 1], [2.8, 2], [0, 16]] : [[0, 3], [4, 8], [0, 12.6]], 4);
-  model.node('LOD1', { mesh: low });
+  low.cylinder(bark, [0, 0, 0], conifer ? 0.25 : 0.3, conifer ? 2.2 : 3.6, 3, { top: false });
+  low.lathe(leaves, [0, 0, 0], conifer ? [[0, 2], [2.8, 2.4], [1.2, 9], [0, 16]] : [[0, 3.6], [3.6, 5.4], [4, 9], [0, 12.6]], 5);
+  model.node('LOD1', { mesh: low, extras: { screenHeight: 0.08 } });
   model.collider([0, 7, 0], [5, 14, 5]);
   return model;
 }

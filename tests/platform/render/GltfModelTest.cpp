@@ -116,6 +116,10 @@ TEST_F(GltfModelTest, BadFilesGiveOneReasonNamingTheFileAndLeaveNothing) {
        }), ""},
       {"deep hierarchy", chain.Pack(), "deeper than 64"},
       {"deeply nested JSON", good.Pack(nested), "nested deeper"},
+      {"level height", changed([](Json& j) {
+         for (auto& node : j["nodes"])
+           if (node["name"] == "LOD1") node["extras"] = {{"screenHeight", 1.5}};
+       }), "screenHeight"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -208,6 +212,28 @@ TEST_F(GltfModelTest, TemplatesOfModelFilesComeThroughTheResources) {
 // The committed models carry the conventions the loader maps: placement converted to the
 // engine's frame, triangles wound clockwise round their normals, lower levels inactive,
 // colliders, extras and clips.
+TEST_F(GltfModelTest, LowerLevelsTakeOverAtTheHeightTheirNodeGives) {
+  Glb glb = Glb::Unpack(house);
+  const auto build = [&](const Glb& file) {
+    std::string error;
+    GameObject* model = Build(file.Pack(), error);
+    EXPECT_NE(model, nullptr) << error;
+    return model ? model->GetComponent<Engine::LodGroup>()->ScreenHeights() : std::vector<float>{};
+  };
+  for (auto& node : glb.json["nodes"])
+    if (node["name"] == "LOD1") node.erase("extras");
+  EXPECT_EQ(build(glb), (std::vector<float>{0.015f, 0.015f / 4.0f}));  // a few pixels
+  for (auto& node : glb.json["nodes"])
+    if (node["name"] == "LOD1") node["extras"] = {{"screenHeight", 0.1}};
+  EXPECT_EQ(build(glb), (std::vector<float>{0.1f, 0.015f / 4.0f}));
+  // A lower level never takes over above the one before it.
+  glb.json["nodes"].push_back({{"name", "LOD2"}, {"mesh", 0}, {"extras", {{"screenHeight", 0.3}}}});
+  glb.json["scenes"][0]["nodes"].push_back(glb.json["nodes"].size() - 1);
+  EXPECT_EQ(build(glb), (std::vector<float>{0.1f, 0.1f}));
+  // The committed house hands over to its walls and roof at a tenth of the screen.
+  EXPECT_EQ(build(Glb::Unpack(house)).front(), 0.1f);
+}
+
 TEST_F(GltfModelTest, ModelsComeInTheEnginesFrame) {
   std::string error;
   GameObject* substation =
