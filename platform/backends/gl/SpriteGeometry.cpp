@@ -22,6 +22,43 @@ Vector3 SideOf(const Vector3& direction, const Vector3& towardsViewer) {
   return Normalize(Cross(direction, towardsViewer));
 }
 
+// The distance of the point from the segment a-b.
+float DistanceFromSegment(const Vector3& point, const Vector3& a, const Vector3& b) {
+  const Vector3 ab = b - a;
+  const float length2 = glm::dot(ab, ab);
+  const float t = length2 > 0.0f ? std::clamp(glm::dot(point - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+  return glm::length(point - (a + ab * t));
+}
+
+// Whether the points between first and last all lie within a third of a pixel of the
+// segment from first to last.
+bool BendsLessThanAPixel(const std::vector<Vector3>& points, std::size_t first, std::size_t last,
+                         const ViewPoint& view) {
+  for (std::size_t i = first + 1; i < last; ++i)
+    if (DistanceFromSegment(points[i], points[first], points[last]) >= view.PixelSizeAt(points[i]) / 3.0f)
+      return false;
+  return true;
+}
+
+// Keeps of the polyline (and of the distances along it) the ends and the points that bend it
+// by a third of a pixel or more: a sagging wire far away becomes a few segments, not dozens
+// of triangles a pixel or two long. The kept points stay where they were.
+void DropStraightPoints(std::vector<Vector3>& points, std::vector<float>& along, const ViewPoint& view) {
+  const std::size_t n = points.size();
+  std::size_t kept = 0;
+  for (std::size_t anchor = 0; anchor + 1 < n;) {
+    std::size_t end = anchor + 1;
+    while (end + 1 < n && BendsLessThanAPixel(points, anchor, end + 1, view)) ++end;
+    // Writes go at or before end; later reads are after it.
+    ++kept;
+    points[kept] = points[end];
+    along[kept] = along[end];
+    anchor = end;
+  }
+  points.resize(kept + 1);
+  along.resize(kept + 1);
+}
+
 }  // namespace
 
 Color32 ToColor32(const Color& color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
@@ -42,13 +79,14 @@ void AppendRibbon(const std::vector<Vector3>& input, const RibbonStyle& style, c
   points.clear();
   for (const Vector3& p : input)
     if (points.empty() || glm::length(p - points.back()) > NormalizeEpsilon) points.push_back(p);
-  const std::size_t n = points.size();
-  if (n < 2) return;
+  if (points.size() < 2) return;
 
   std::vector<float>& along = scratch.along;
-  along.assign(n, 0.0f);
-  for (std::size_t i = 1; i < n; ++i) along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
+  along.assign(points.size(), 0.0f);
+  for (std::size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
   const float total = along.back();
+  DropStraightPoints(points, along, view);
+  const std::size_t n = points.size();
 
   std::vector<SpriteVertex>& edge = scratch.edge;
   edge.resize(2 * n);

@@ -49,7 +49,8 @@ struct RibbonStyle {
 // distance along the line from the start values to the end values; u runs 0..1 along the line,
 // v 0..1 across. Corners are mitred (at most twice the width). Where the strip would be
 // narrower than a pixel it is drawn one pixel wide with its alpha reduced in proportion, so
-// thin wires stay visible far away. Fewer than two distinct points add nothing.
+// thin wires stay visible far away. Points that bend the line by less than a third of a pixel
+// are left out. Fewer than two distinct points add nothing.
 void AppendRibbon(const std::vector<Vector3>& points, const RibbonStyle& style, const ViewPoint& view,
                   RibbonScratch& scratch, std::vector<SpriteVertex>& out);
 
