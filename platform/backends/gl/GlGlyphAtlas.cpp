@@ -8,16 +8,22 @@
 namespace Engine {
 namespace {
 constexpr int kPadding = 1;  // empty pixels round each glyph, so filtering never reads a neighbour
-}
+constexpr int kWhiteSide = 4;  // the full-coverage block in each page's corner
+}  // namespace
 
 GlGlyphAtlas::Page& GlGlyphAtlas::NewPage() {
   Page page;
   page.texture = std::make_unique<GlTexture>();
   Gl::BindTexture(GL_TEXTURE_2D, page.texture->id);
   Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  const std::vector<std::uint8_t> empty(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+  std::vector<std::uint8_t> empty(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
+  for (int y = 0; y < kWhiteSide; ++y)
+    std::fill_n(empty.begin() + static_cast<std::ptrdiff_t>(y) * kPageSize, kWhiteSide, std::uint8_t{255});
   Gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   Gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
+  // The first shelf starts beside the block (the glyphs' padding keeps them apart).
+  page.cursor = kWhiteSide;
+  page.shelfHeight = kWhiteSide;
   pages.push_back(std::move(page));
   return pages.back();
 }
@@ -34,6 +40,17 @@ bool GlGlyphAtlas::Place(Page& page, int w, int h, int& x, int& y) {
   page.cursor += w;
   page.shelfHeight = std::max(page.shelfHeight, h);
   return true;
+}
+
+bool GlGlyphAtlas::IsPage(GLuint texture) const {
+  return std::any_of(pages.begin(), pages.end(), [&](const Page& page) { return page.texture->id == texture; });
+}
+
+GLuint GlGlyphAtlas::LastPage() { return (pages.empty() ? NewPage() : pages.back()).texture->id; }
+
+Vector2 GlGlyphAtlas::WhiteUv() {
+  const float middle = 0.5f * kWhiteSide / kPageSize;
+  return {middle, middle};
 }
 
 void GlGlyphAtlas::BeginFrame() {

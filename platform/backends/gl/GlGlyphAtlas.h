@@ -2,7 +2,8 @@
 // Rasterised glyphs of the UI's fonts in single-channel (coverage) textures, packed on
 // shelves. A glyph is rasterised once per font and pixel size. Pages are added as needed;
 // once there are more than kMaxPages, the next frame starts them over and fills them again
-// with the glyphs in use.
+// with the glyphs in use. Every page starts with a block of full coverage at WhiteUv(), so
+// plain-coloured shapes can be drawn with the glyphs of the same page in one draw.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,6 +34,12 @@ class GlGlyphAtlas {
   void BeginFrame();
   const AtlasGlyph& Glyph(const std::shared_ptr<Font>& font, int glyph, int pixelSize);
   std::size_t PageCount() const { return pages.size(); }
+  // Whether the texture is one of the pages.
+  bool IsPage(GLuint texture) const;
+  // The newest page (made when there is none).
+  GLuint LastPage();
+  // Where every page is fully covered: filtering there reads nothing else.
+  static Vector2 WhiteUv();
 
  private:
   struct Page {

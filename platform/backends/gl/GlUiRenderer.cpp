@@ -177,33 +177,45 @@ void GlUiRenderer::AddTriangle(const SpriteVertex& a, const SpriteVertex& b, con
   batches.back().count += 3;
 }
 
+GLuint GlUiRenderer::PlainPage() {
+  if (!batches.empty() && batches.back().coverage && atlas.IsPage(batches.back().texture)) return batches.back().texture;
+  return atlas.LastPage();
+}
+
 void GlUiRenderer::AddImage(const Image& image, const Matrix4x4& toWorld, const std::optional<Rect>& clip) {
   image.FillPolygon(polygon);
   if (polygon.size() < 3) return;
   const auto& sprite = image.GetSprite();
-  const GLuint texture = assets.TextureOf(sprite ? sprite->picture : nullptr);
+  GLuint texture = assets.TextureOf(sprite ? sprite->picture : nullptr);
+  const bool plain = texture == assets.WhiteTexture();
+  if (plain) texture = PlainPage();
   const Color32 color = ToColor32(image.DrawColor());
-  const auto corner = [&](const UIVertex& v) { return SpriteVertex{ToWorld(toWorld, v.position), v.uv, color}; };
+  const auto corner = [&](const UIVertex& v) {
+    return SpriteVertex{ToWorld(toWorld, v.position), plain ? GlGlyphAtlas::WhiteUv() : v.uv, color};
+  };
   const SpriteVertex center = corner(polygon[0]);
   for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
-    AddTriangle(center, corner(polygon[i]), corner(polygon[i + 1]), texture, false, clip);
+    AddTriangle(center, corner(polygon[i]), corner(polygon[i + 1]), texture, plain, clip);
 }
 
 void GlUiRenderer::AddRawImage(const RawImage& image, const Matrix4x4& toWorld, const std::optional<Rect>& clip) {
   const RectTransform* rect = image.GetRectTransform();
   if (!rect) return;
-  const GLuint texture = image.GetRenderTexture() ? assets.TextureOf(std::shared_ptr<Texture>(image.GetRenderTexture()), 0)
-                                                  : assets.TextureOf(image.Texture());
+  GLuint texture = image.GetRenderTexture() ? assets.TextureOf(std::shared_ptr<Texture>(image.GetRenderTexture()), 0)
+                                            : assets.TextureOf(image.Texture());
+  const bool plain = texture == assets.WhiteTexture();
+  if (plain) texture = PlainPage();
   const Rect& r = rect->GetRect();
   const Rect& uv = image.UvRect();
   const Color32 color = ToColor32(image.DrawColor());
   const auto corner = [&](float u, float v) {
     return SpriteVertex{ToWorld(toWorld, Vector2(r.XMin() + u * r.Width(), r.YMin() + v * r.Height())),
-                        Vector2(uv.XMin() + u * uv.Width(), uv.YMin() + v * uv.Height()), color};
+                        plain ? GlGlyphAtlas::WhiteUv() : Vector2(uv.XMin() + u * uv.Width(), uv.YMin() + v * uv.Height()),
+                        color};
   };
   const SpriteVertex a = corner(0, 0), b = corner(0, 1), c = corner(1, 1), d = corner(1, 0);
-  AddTriangle(a, b, c, texture, false, clip);
-  AddTriangle(a, c, d, texture, false, clip);
+  AddTriangle(a, b, c, texture, plain, clip);
+  AddTriangle(a, c, d, texture, plain, clip);
 }
 
 void GlUiRenderer::AddText(const Text& text, float scaleFactor, const Matrix4x4& toWorld, bool snap,

@@ -60,6 +60,9 @@ class GlUiRenderer {
   void AddText(const Text& text, float scaleFactor, const Matrix4x4& toWorld, bool snap, const std::optional<Rect>& clip);
   void AddTriangle(const SpriteVertex& a, const SpriteVertex& b, const SpriteVertex& c, GLuint texture, bool coverage,
                    const std::optional<Rect>& clip);
+  // Where a shape without a picture takes its (full) coverage from: the glyph page of the open
+  // batch, so that panels and their texts are one draw.
+  GLuint PlainPage();
 
   GlAssets& assets;
   GlSpriteProgram& program;
