@@ -148,6 +148,29 @@ TEST_F(SceneNavigationTest, LabelsAreScaledLikeTheInterfaceAndSmallerOnPhones) {
   }
 }
 
+// The overview's start framing shows every label whole on a wide tablet, a 4:3 one and a
+// desktop. (A portrait phone's labels, at three quarters of its large interface, are wider
+// than the screen's edges leave room for.)
+TEST_F(SceneNavigationTest, EveryLabelOfTheOverviewIsWhollyOnTheScreen) {
+  const Device fourThirds{Engine::RuntimePlatform::Android, 2048, 1536, 264};
+  for (const Device* device : {&Tablet, &fourThirds, &DesktopPc}) {
+    SCOPED_TRACE(device->width);
+    Start(*device, 3);
+    int shown = 0;
+    for (auto* label : world->FindObjectsOfType<Game::LocationPointLabel>(true)) {
+      if (!label->Visible()) continue;
+      ++shown;
+      Engine::Vector3 corners[4];
+      label->labelPanelRt->GetWorldCorners(corners);
+      EXPECT_GE(corners[0].x, 0.0f) << label->SourcePoint()->title;
+      EXPECT_GE(corners[0].y, 0.0f) << label->SourcePoint()->title;
+      EXPECT_LE(corners[2].x, static_cast<float>(device->width)) << label->SourcePoint()->title;
+      EXPECT_LE(corners[2].y, static_cast<float>(device->height)) << label->SourcePoint()->title;
+    }
+    EXPECT_EQ(shown, 11);
+  }
+}
+
 TEST_F(SceneNavigationTest, TheGridGameStartsFromItsLabel) {
   Start(Tablet, 3);
   TapLabel("Hra: Postav síť");
