@@ -1,6 +1,6 @@
 #pragma once
-// A window of SDL's offscreen driver (Mesa's software OpenGL) with the renderer in it, for
-// the rendering benchmarks.
+// A window of SDL's offscreen driver (Mesa's software OpenGL) with the renderer in it, and a
+// world of the window's size with a scene of the content, for the rendering benchmarks.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/sdl/SdlWindow.h"
+#include "platform/engine/World.h"
 
 namespace BenchSupport {
 
@@ -31,6 +32,21 @@ inline std::unique_ptr<Engine::GlRenderer> OpenOffscreen(benchmark::State& state
     return nullptr;
   }
   return renderer;
+}
+
+// A world of the screen's size with the content's scene loaded (dataDir: where it keeps its
+// files, none for the default); none (the benchmark skipped) when the scene does not load.
+inline std::unique_ptr<Engine::World> ContentScene(benchmark::State& state, const std::string& scene, int width,
+                                                   int height, const std::string& dataDir = {}) {
+  Engine::PlatformConfig config;
+  config.screenWidth = width;
+  config.screenHeight = height;
+  config.contentDir = PROUD_SOURCE_DIR "/content";
+  if (!dataDir.empty()) config.dataDir = dataDir;
+  auto world = std::make_unique<Engine::World>(config);
+  if (world->LoadScene(scene)) return world;
+  state.SkipWithError(("the scene " + scene + " does not load").c_str());
+  return nullptr;
 }
 
 }  // namespace BenchSupport

@@ -28,17 +28,9 @@ namespace {
 
 using namespace Engine;
 
-// A world of the screen's size with the content's landscape loaded; none (the benchmark
-// skipped) when it does not load.
+// A world of the screen's size with the content's landscape loaded.
 std::unique_ptr<World> Landscape(benchmark::State& state, int width, int height) {
-  PlatformConfig config;
-  config.screenWidth = width;
-  config.screenHeight = height;
-  config.contentDir = PROUD_SOURCE_DIR "/content";
-  auto world = std::make_unique<World>(config);
-  if (world->LoadScene("Krajina")) return world;
-  state.SkipWithError("the landscape scene does not load");
-  return nullptr;
+  return BenchSupport::ContentScene(state, "Krajina", width, height);
 }
 
 void BM_Landscape(benchmark::State& state) {

@@ -23,16 +23,8 @@ using namespace Engine;
 
 // The puzzle through its intro, solving started; none (the benchmark skipped) when it does not load.
 std::unique_ptr<World> Puzzle(benchmark::State& state, int width, int height) {
-  PlatformConfig config;
-  config.screenWidth = width;
-  config.screenHeight = height;
-  config.contentDir = PROUD_SOURCE_DIR "/content";
-  config.dataDir = "/tmp/proud-bench-puzzle";
-  auto world = std::make_unique<World>(config);
-  if (!world->LoadScene("PuzzleGame")) {
-    state.SkipWithError("the puzzle scene does not load");
-    return nullptr;
-  }
+  auto world = BenchSupport::ContentScene(state, "PuzzleGame", width, height, "/tmp/proud-bench-puzzle");
+  if (!world) return nullptr;
   for (int i = 0; i < 12 * 60; ++i) world->Step(1.0f / 60);
   auto* application = Game::Puzzle::PuzzleApplication::Instance();
   if (!application || !application->Model()) {
