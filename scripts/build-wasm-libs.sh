@@ -90,7 +90,7 @@ for dir in glm nlohmann stb; do
 done
 ln -s /usr/include/tiny_gltf.h "$prefix/include/tiny_gltf.h"
 # Debian's libstb holds its implementations only as a native library: one file makes them.
-printf '#define STB_IMAGE_IMPLEMENTATION\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb/stb_image.h>\n#include <stb/stb_image_write.h>\n#include <stb/stb_truetype.h>\n' > "$work/stb.c"
+printf '#define STB_IMAGE_IMPLEMENTATION\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#define STB_IMAGE_RESIZE_IMPLEMENTATION\n#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb/stb_image.h>\n#include <stb/stb_image_write.h>\n#include <stb/stb_image_resize.h>\n#include <stb/stb_truetype.h>\n' > "$work/stb.c"
 emcc $flags -I"$prefix/include" -c "$work/stb.c" -o "$work/stb.o"
 emar rcs "$prefix/lib/libstb.a" "$work/stb.o"
 

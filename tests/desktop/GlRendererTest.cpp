@@ -89,6 +89,31 @@ TEST_F(GlRendererTest, UnlitAndTexturedMaterialsShowTheirColours) {
   EXPECT_TRUE(ColorNear(Pixel(95, 75), {0, 0, 255, 255}, 10));
 }
 
+TEST_F(GlRendererTest, TexturesSeenSmallShowTheAverageOfTheirTexels) {
+  // A checkerboard of single red and blue texels, eight or more texels to a pixel: its smaller
+  // levels (a power of two wide or not) blend the two, where the full picture would shimmer.
+  struct Case {
+    int width, height;
+    const char* scale;
+  } cases[] = {{128, 128, "[0.25, 0.25, 1]"}, {96, 60, "[0.2, 0.125, 1]"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const bool red = (x + y) % 2 == 0;
+        rgba.insert(rgba.end(), {static_cast<unsigned char>(red ? 255 : 0), 0, static_cast<unsigned char>(red ? 0 : 255), 255});
+      }
+    dir.Write("content/resources/Textures/Checker.png", Png(c.width, c.height, rgba));
+    Scene(std::string(kOrthoCamera) + R"(, {"name": "Picture", "transform": {"scale": )" + c.scale + R"(},
+             "components": [{"type": "MeshFilter", "mesh": {"primitive": "quad"}},
+             {"type": "MeshRenderer", "materials": [{"shader": "Unlit", "texture": "Textures/Checker"}]}]})");
+    Draw();
+    EXPECT_TRUE(ColorNear(Pixel(80, 60), {128, 0, 128, 255}, 12));
+    EXPECT_TRUE(ColorNear(Pixel(78, 59), {128, 0, 128, 255}, 12));
+  }
+}
+
 TEST_F(GlRendererTest, OnlyClockwiseTrianglesAreFrontFaces) {
   Scene(std::string(kOrthoCamera) + R"(, {"name": "Triangles", "components": [{"type": "MeshFilter", "mesh": {
       "vertices": [[-1, -0.5, 0], [-1, 0.5, 0], [-0.2, -0.5, 0], [0.2, -0.5, 0], [1, 0.5, 0], [1, -0.5, 0]],

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <stb/stb_image_resize.h>
+
 #include "platform/engine/Log.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/RenderTexture.h"
@@ -40,12 +42,25 @@ Entry& EntryFor(std::unordered_map<const void*, Entry>& map, const std::shared_p
 }
 
 // Uploads 8-bit RGBA rows (bottom row first) with their mipmaps into the bound texture;
-// returns the number of levels.
+// returns the number of levels. The smaller levels are made here rather than by the driver: a
+// software driver renders them, and afterwards takes each draw sampling the texture for one
+// that has to wait until the rasteriser has finished everything queued.
 int UploadRgba(int width, int height, const void* pixels) {
   Gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   Gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  Gl::GenerateMipmap(GL_TEXTURE_2D);
   const int levels = MipLevels(width, height);
+  std::vector<unsigned char> made[2];
+  const auto* above = static_cast<const unsigned char*>(pixels);
+  for (int level = 1; level < levels; ++level) {
+    const int aboveWidth = std::max(width >> (level - 1), 1), aboveHeight = std::max(height >> (level - 1), 1);
+    const int w = std::max(width >> level, 1), h = std::max(height >> level, 1);
+    std::vector<unsigned char>& out = made[level % 2];
+    out.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbir_resize_uint8_generic(above, aboveWidth, aboveHeight, 0, out.data(), w, h, 0, 4, STBIR_ALPHA_CHANNEL_NONE, 0,
+                               STBIR_EDGE_CLAMP, STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR, nullptr);
+    Gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, out.data());
+    above = out.data();
+  }
   Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   return levels;
 }

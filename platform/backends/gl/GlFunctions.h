@@ -80,7 +80,6 @@ bool Load(Loader loader);
   X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                        \
   X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                                  \
   X(PFNGLTEXPARAMETERIPROC, TexParameteri)                                  \
-  X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                                \
   X(PFNGLGENSAMPLERSPROC, GenSamplers)                                      \
   X(PFNGLDELETESAMPLERSPROC, DeleteSamplers)                                \
   X(PFNGLBINDSAMPLERPROC, BindSampler)                                      \

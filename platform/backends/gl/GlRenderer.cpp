@@ -74,14 +74,25 @@ void GlRenderer::Render(World& world, int width, int height) {
   Gl::Viewport(0, 0, width, height);
   Camera::AllCameras(cameras);
   // One depth clear per camera: the screen's own is left to a first camera that clears the
-  // depth of the whole screen itself.
+  // depth of the whole screen itself, and its colour to one that also fills every pixel (with the
+  // sky or a colour). Tiled mobile GPUs start a frame cheapest from a clear: the browser keeps it.
   const auto first = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->TargetTexture(); });
-  const bool firstClearsDepth =
-      first != cameras.end() && (*first)->ClearFlags() != CameraClearFlags::Nothing &&
-      (*first)->PixelRect() == Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
-  Gl::DepthMask(GL_TRUE);
-  Gl::ClearColor(0, 0, 0, 1);
-  Gl::Clear(GL_COLOR_BUFFER_BIT | (firstClearsDepth ? 0 : GL_DEPTH_BUFFER_BIT));
+  const CameraClearFlags firstClears =
+      first != cameras.end() && (*first)->PixelRect() == Rect(0, 0, static_cast<float>(width), static_cast<float>(height))
+          ? (*first)->ClearFlags()
+          : CameraClearFlags::Nothing;
+#ifdef __EMSCRIPTEN__
+  const bool firstFills = false;
+#else
+  const bool firstFills = firstClears == CameraClearFlags::Skybox || firstClears == CameraClearFlags::SolidColor;
+#endif
+  const GLbitfield clear =
+      (firstFills ? 0 : GL_COLOR_BUFFER_BIT) | (firstClears != CameraClearFlags::Nothing ? 0 : GL_DEPTH_BUFFER_BIT);
+  if (clear != 0) {
+    Gl::DepthMask(GL_TRUE);
+    Gl::ClearColor(0, 0, 0, 1);
+    Gl::Clear(clear);
+  }
 
   scene.BeginFrame(world);
   ui.BeginFrame(world);

@@ -266,6 +266,8 @@ void GlSceneRenderer::DrawCamera(const Camera& camera) {
   ApplyBlendMode(BlendMode::Opaque);
   for (const Draw& draw : opaque) DrawMesh(draw);
   if (camera.ClearFlags() == CameraClearFlags::Skybox) DrawSky(viewProjection);
+  // Most of the pixels are drawn: a software rasteriser gets on with them while the rest is prepared.
+  Gl::Flush();
 
   const Vector3 forward = camera.transform().Forward();
   const auto distanceOf = [&](const Vector3& point) { return glm::dot(point - eye, forward); };
