@@ -9,12 +9,15 @@
 // Counter "allocations": heap allocations made during the renderer's frame (the scene does not
 // change), the driver's included. PROUD_BENCH_SCREENSHOT_DIR=folder writes each run's last picture there.
 // BM_LandscapeRun: 1,200 frames one after another as the program's frame loop draws them
-// (each Render waits for the previous frame's fence only), reporting the process's peak
-// resident memory: without the fence the driver's queue grows by about 1 MB a frame.
+// (each Render waits for the previous frame's fence only, so a frame's world step overlaps the
+// rasterising of the one before), reporting the mean time a frame ("frame_ms", the last one's
+// queued work included) and the process's peak resident memory: without the fence the
+// driver's queue grows by about 1 MB a frame.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -85,15 +88,18 @@ void BM_LandscapeRun(benchmark::State& state) {
   const auto landscape = Landscape(state, kWidth, kHeight);
   if (!landscape) return;
   World& world = *landscape;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state)
     for (int frame = 0; frame < kFrames; ++frame) {
       world.Step(1.0f / 60.0f);
       renderer->Render(world, kWidth, kHeight);
     }
   renderer->WaitForFrame();
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  state.counters["frame_ms"] = elapsed.count() / kFrames;
 }
 BENCHMARK(BM_LandscapeRun)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
